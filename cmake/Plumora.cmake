@@ -1,0 +1,35 @@
+# Shared build settings: warnings, and helpers that give every src/ folder
+# one static library and every tests/ folder one GoogleTest binary.
+
+add_library(plumora_warnings INTERFACE)
+target_compile_options(plumora_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(PLUMORA_WERROR)
+  target_compile_options(plumora_warnings INTERFACE -Werror)
+endif()
+
+# The asset folder the binaries use unless told otherwise (--assets); it is a
+# build-time value, never written into the sources.
+set(PLUMORA_ASSET_DIR "${PROJECT_SOURCE_DIR}/assets" CACHE PATH "Folder of the shipped assets")
+
+# plumora_add_library(NAME [DEPS dep...]) : every .cpp below the calling folder.
+function(plumora_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE plumora_warnings)
+endfunction()
+
+# plumora_add_test(NAME SOURCES src... [DEPS dep...]) : a GoogleTest binary
+# registered with CTest, test by test.
+function(plumora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock plumora_warnings)
+  target_compile_definitions(${name} PRIVATE
+    PLUMORA_ASSET_DIR="${PLUMORA_ASSET_DIR}"
+    PLUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy")
+endfunction()

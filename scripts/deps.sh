@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Plumora needs, only those still missing.
+# Sourced by scripts/play and scripts/test.
+
+PLUMORA_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  nlohmann-json3-dev libsqlite3-dev fonts-quicksand
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+plumora_install_packages() {
+  local missing=()
+  for pkg in "${PLUMORA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing Debian packages: ${missing[*]}"
+  local apt=()
+  if [ "$(id -u)" -eq 0 ]; then
+    apt=(apt-get)
+  elif command -v sudo >/dev/null 2>&1; then
+    apt=(sudo apt-get)
+  else
+    echo "error: cannot install packages (not root and no sudo)." >&2
+    echo "Please install these Debian packages, then run this command again:" >&2
+    echo "  ${missing[*]}" >&2
+    return 1
+  fi
+  if ! DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq ||
+     ! DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq "${missing[@]}"; then
+    echo "error: installing packages failed. These Debian packages are needed:" >&2
+    echo "  ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+plumora_jobs() {
+  nproc 2>/dev/null || echo 2
+}
