@@ -1,0 +1,60 @@
+// LevelCore: the dead-end decision and the hint, both built on the move scan.
+
+#include "model/bough_core.h"
+#include "model/level_core.h"
+#include "model/level_refs.h"
+
+namespace model {
+
+CollectResult LevelCore::CollectMoves() {
+    return MoveScan::Collect(BoughsInPlay(), LastStep());
+}
+
+bool LevelCore::CheckMoveNext() {
+    CollectResult collected = CollectMoves();
+    if (collected.moveExists) return true;
+    if (collected.candidates.empty()) return false;
+    return LevelRefs::CheckMoveAvaiable(collected.candidates, BoughsInPlay());
+}
+
+int LevelCore::CheckMoveNextCount() {
+    return MoveScan::Count(BoughsInPlay());
+}
+
+void LevelCore::CheckNextMoveAvaiable() {
+    const bool moveLeft = CheckMoveNext();
+    if (view == nullptr) return;
+    view->SetHintInteractable(moveLeft);
+    if (moveLeft) return;
+    view->ShowNoMoreMove(kNoMoreMoveMessage);
+    PointAtHelpfulBooster();
+}
+
+// While the extra bough is still to be had, point at it (a bare button has one
+// child, its watch-ad marker; a twelfth bough has no slot left); once it has
+// been used, only a restart helps.
+void LevelCore::PointAtHelpfulBooster() {
+    if (!isAddBough) {
+        if (view->ButtonChildCount(BoosterButton::addBough) == 1 && numBough <= kMaxBoughs - 1) {
+            view->PlaceHand({BoosterButton::addBough, kHandOffset, true, kHandAngle});
+        }
+        return;
+    }
+    if (view->ButtonChildCount(BoosterButton::reload) == 0) {
+        view->PlaceHand({BoosterButton::reload, -kHandOffset, false, 0.0f});
+    }
+}
+
+std::optional<MoveStep> LevelCore::FindHintMove() {
+    return MoveScan::FindPlay(BoughsInPlay(), LastStep());
+}
+
+void LevelCore::AutoMove() {
+    if (view != nullptr && currentLevel == kUndoTutorLevel && !view->DoneTutor()) {
+        view->MoveHand(BoosterButton::undo);
+    }
+    const std::optional<MoveStep> move = FindHintMove();
+    if (move && view != nullptr) view->StartTransfer(*move->SrcBough(), *move->DesBough());
+}
+
+}  // namespace model

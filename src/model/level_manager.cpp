@@ -1,0 +1,21 @@
+#include "model/level_manager.h"
+
+namespace model {
+
+std::optional<LevelManager> ParseLevelManager(std::string_view text) {
+    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) return std::nullopt;
+    try {
+        return doc.get<LevelManager>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+int CountBirds(const LevelData& level) {
+    int birds = 0;
+    for (const auto& bough : level.map) birds += static_cast<int>(bough.values.size());
+    return birds;
+}
+
+}  // namespace model

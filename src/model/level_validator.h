@@ -1,0 +1,50 @@
+#pragma once
+// Checks a level document before the game or the level tool uses it.
+// Hard breaches make the document unusable (the game refuses to start with
+// it); soft breaches are reported as warnings and the level still loads.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+enum class Severity { hard, soft };
+
+enum class LevelRule {
+    // hard
+    notJson,         // the text is not JSON
+    noLevels,        // no `levels` array
+    badRecord,       // a level, bough or code of the wrong JSON type
+    tooManyBoughs,   // more than 12 boughs
+    tooManyCodes,    // more than 4 codes on a bough
+    codeOutOfRange,  // a code below 0 or not below the number of bird templates
+    // soft
+    colourNotMultipleOfFour,  // a colour whose count is not a multiple of 4
+    numberBelowOne,           // `no` below 1
+    numberUsedTwice,          // `no` already used by an earlier level
+    noBirds,                  // a level without birds
+    completeAtStart,          // a bough of four birds of one code at the start
+};
+
+struct LevelIssue {
+    int index;  // position in `levels`, -1 for the document as a whole
+    int level;  // the level's `no` (0 when unknown or for the document)
+    Severity severity;
+    LevelRule rule;
+    std::string message;  // "level 12: bough 3 holds 5 codes, at most 4 fit"
+};
+
+struct ValidationReport {
+    std::vector<LevelIssue> issues;
+
+    bool HasHardBreach() const;
+    std::vector<LevelIssue> Hard() const;
+    std::vector<LevelIssue> Soft() const;
+};
+
+Severity SeverityOf(LevelRule rule);
+
+ValidationReport ValidateLevelDocument(std::string_view text, int numBirdTemplates);
+
+}  // namespace model
