@@ -1,0 +1,26 @@
+#pragma once
+// Opening the preference file: check it, move it aside when it is not a
+// readable store, set the journal up and load every row into memory.
+
+#include "engine/preference_store.h"
+#include "platform/store/sqlite_connection.h"
+#include "platform/store/store_log.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace platform {
+
+using PreferenceValues = std::map<std::string, engine::PreferenceStore::Value, std::less<>>;
+
+struct OpenedStore {
+    SqliteConnection db;  // no connection: the game runs on memory this time
+    PreferenceValues values;
+};
+
+// Never fails loudly: every problem is logged and ends in either a working
+// connection or none.
+OpenedStore OpenStoreFile(const std::filesystem::path& file, const StoreLog& log);
+
+}  // namespace platform
