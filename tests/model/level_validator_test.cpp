@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/level_validator.h"
+
+namespace model {
+namespace {
+
+constexpr int kTemplates = 6;
+
+struct Expected {
+    LevelRule rule;
+    int level;
+    Severity severity;
+    bool operator==(const Expected&) const = default;
+};
+
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << "{rule " << static_cast<int>(e.rule) << ", level " << e.level << ", "
+        << (e.severity == Severity::hard ? "hard" : "soft") << "}";
+}
+
+struct ValidatorCase {
+    const char* name;
+    std::string document;
+    std::vector<Expected> issues;
+};
+
+void PrintTo(const ValidatorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Doc(const std::string& levels) {
+    return R"({"levels": [)" + levels + "]}";
+}
+
+// A sound level: two colours, four birds each, nothing complete.
+const std::string kGood =
+    R"({"no": 1, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": []}]})";
+
+class ValidatorTest : public ::testing::TestWithParam<ValidatorCase> {};
+
+TEST_P(ValidatorTest, ReportsEachBreachWithItsLevelAndRule) {
+    const ValidationReport report = ValidateLevelDocument(GetParam().document, kTemplates);
+    std::vector<Expected> got;
+    for (const LevelIssue& issue : report.issues) {
+        got.push_back({issue.rule, issue.level, issue.severity});
+        EXPECT_FALSE(issue.message.empty());
+    }
+    EXPECT_EQ(got, GetParam().issues);
+    const bool hard = std::any_of(GetParam().issues.begin(), GetParam().issues.end(),
+                                  [](const Expected& e) { return e.severity == Severity::hard; });
+    EXPECT_EQ(report.HasHardBreach(), hard);
+}
+
+using R = LevelRule;
+constexpr Severity H = Severity::hard;
+constexpr Severity S = Severity::soft;
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ValidatorTest,
+    ::testing::Values(
+        ValidatorCase{"SoundDocument", Doc(kGood), {}},
+        ValidatorCase{"NotJson", R"({"levels": [)", {{R::notJson, 0, H}}},
+        ValidatorCase{"NoLevels", R"({"level": []})", {{R::noLevels, 0, H}}},
+        ValidatorCase{"LevelsNotAList", R"({"levels": 3})", {{R::noLevels, 0, H}}},
+        ValidatorCase{"TopLevelArray", "[]", {{R::noLevels, 0, H}}},
+        ValidatorCase{"ThirteenBoughs",
+                      Doc(R"({"no": 5, "map": [{"values": [0, 0, 0, 1]}, {"values": [1, 1, 1, 0]},
+                          {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})"),
+                      {{R::tooManyBoughs, 5, H}}},
+        ValidatorCase{"TwelveBoughsFit",
+                      Doc(R"({"no": 5, "map": [{"values": [0, 0, 0, 1]}, {"values": [1, 1, 1, 0]},
+                          {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})"),
+                      {}},
+        ValidatorCase{"FiveCodesOnABough",
+                      Doc(R"({"no": 2, "map": [{"values": [0, 1, 0, 1, 0]},
+                          {"values": [1, 0, 1]}]})"),
+                      {{R::tooManyCodes, 2, H}}},
+        ValidatorCase{
+            "NegativeCode",
+            Doc(R"({"no": 3, "map": [{"values": [-1, 0, 0, 0]}, {"values": [0, -1, -1, -1]}]})"),
+            {{R::codeOutOfRange, 3, H},
+             {R::codeOutOfRange, 3, H},
+             {R::codeOutOfRange, 3, H},
+             {R::codeOutOfRange, 3, H}}},
+        ValidatorCase{
+            "CodeOfNoTemplate",
+            Doc(R"({"no": 4, "map": [{"values": [6, 5, 5, 5]}, {"values": [5, 6, 6, 6]}]})"),
+            {{R::codeOutOfRange, 4, H},
+             {R::codeOutOfRange, 4, H},
+             {R::codeOutOfRange, 4, H},
+             {R::codeOutOfRange, 4, H}}},
+        ValidatorCase{
+            "LastTemplateIsFine",
+            Doc(R"({"no": 4, "map": [{"values": [5, 0, 5, 0]}, {"values": [0, 5, 0, 5]}]})"),
+            {}},
+        ValidatorCase{
+            "WrongTypes",
+            Doc(R"({"no": "1"}, {"no": 2, "map": {}}, {"no": 3, "map": [{"values": [0.5]}]},
+                          7)"),
+            {{R::badRecord, 0, H},
+             {R::badRecord, 2, H},
+             {R::badRecord, 3, H},
+             {R::noBirds, 3, S},
+             {R::badRecord, 0, H}}},
+        ValidatorCase{"ColourNotAMultipleOfFour",
+                      Doc(R"({"no": 1, "map": [{"values": [0, 1, 0]}, {"values": [1, 0, 1, 1]}]})"),
+                      {{R::colourNotMultipleOfFour, 1, S}}},
+        ValidatorCase{
+            "NumberBelowOneAndUsedTwice",
+            Doc(kGood + "," + kGood +
+                R"(, {"no": 0, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}]})"),
+            {{R::numberUsedTwice, 1, S}, {R::numberBelowOne, 0, S}}},
+        ValidatorCase{"MissingNumber",
+                      Doc(R"({"map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}]})"),
+                      {{R::numberBelowOne, 0, S}}},
+        ValidatorCase{"NoBirds",
+                      Doc(R"({"no": 1, "map": [{}, {"values": []}]}, {"no": 2})"),
+                      {{R::noBirds, 1, S}, {R::noBirds, 2, S}}},
+        ValidatorCase{"CompleteAtStart",
+                      Doc(R"({"no": 9, "map": [{"values": [2, 2, 2, 2]}, {"values": [1, 1, 1]},
+                          {"values": [1]}]})"),
+                      {{R::completeAtStart, 9, S}}},
+        ValidatorCase{"EmptyLevelList", Doc(""), {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ValidatorMessageTest, NamesTheLevelAndTheBough) {
+    const ValidationReport report = ValidateLevelDocument(
+        Doc(R"({"no": 12, "map": [{"values": [0, 0]}, {}, {}, {"values": [0, 0, 0, 0, 0]}]})"),
+        kTemplates);
+    ASSERT_EQ(report.Hard().size(), 1u);
+    EXPECT_EQ(report.Hard()[0].message, "level 12: bough 3 holds 5 codes, at most 4 fit");
+    EXPECT_EQ(report.Hard()[0].index, 0);
+    ASSERT_EQ(report.Soft().size(), 1u);
+    EXPECT_EQ(report.Soft()[0].message, "level 12: code 0 occurs 7 times, not a multiple of 4");
+    const ValidationReport broken = ValidateLevelDocument("nope", kTemplates);
+    ASSERT_EQ(broken.issues.size(), 1u);
+    EXPECT_EQ(broken.issues[0].message, "document: not valid JSON");
+    EXPECT_EQ(broken.issues[0].index, -1);
+}
+
+}  // namespace
+}  // namespace model
