@@ -39,6 +39,7 @@ void PrefsWriter::Reset() {
 
 bool PrefsWriter::Failed(sqlite3_stmt* statement) {
     sqlite3* db = sqlite3_db_handle(statement);
+    lastErrorCode = sqlite3_extended_errcode(db);
     lastError = std::string(sqlite3_errmsg(db)) + " (code " +
                 std::to_string(sqlite3_extended_errcode(db)) + ")";
     return false;
@@ -48,6 +49,7 @@ bool PrefsWriter::Step(std::string_view key) {
     sqlite3_stmt* statement = upsert.get();
     if (!FitsSqliteLength(key)) {
         lastError = "key too long";
+        lastErrorCode = SQLITE_TOOBIG;
         return false;
     }
     if (sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) !=
@@ -73,6 +75,7 @@ bool PrefsWriter::WriteString(std::string_view key, std::string_view value) {
     if (!upsert) return false;
     if (!FitsSqliteLength(value)) {
         lastError = "value too long";
+        lastErrorCode = SQLITE_TOOBIG;
         return false;
     }
     sqlite3_bind_null(upsert.get(), 2);

@@ -25,6 +25,9 @@ public:
 
     // Why the last failed write failed, for the log.
     const std::string& LastError() const { return lastError; }
+    // Its SQLite result code: SQLITE_READONLY means this connection will never
+    // write, however long it is kept.
+    int LastErrorCode() const { return lastErrorCode; }
 
 private:
     bool Failed(sqlite3_stmt* statement);
@@ -37,6 +40,7 @@ private:
     SqliteStatement commit;
     SqliteStatement rollback;
     std::string lastError;
+    int lastErrorCode = SQLITE_OK;
 };
 
 }  // namespace platform

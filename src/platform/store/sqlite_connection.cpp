@@ -43,11 +43,18 @@ SqliteConnection::~SqliteConnection() {
 }
 
 int SqliteConnection::Open(const std::filesystem::path& file) {
+    // One thread uses the store, so SQLite's own mutexes are not needed.
+    return OpenWith(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+}
+
+int SqliteConnection::OpenReadOnlyUri(const std::string& uri) {
+    return OpenWith(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+}
+
+int SqliteConnection::OpenWith(const char* name, int flags) {
     Close();
     openError.clear();
-    // One thread uses the store, so SQLite's own mutexes are not needed.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name, &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         openError = std::string(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
                     " (code " + std::to_string(rc) + ")";

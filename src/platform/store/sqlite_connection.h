@@ -44,6 +44,8 @@ public:
     // Opens (creating when missing) for reading and writing; the SQLite result
     // code. A failed open leaves no connection, only its ErrorText.
     int Open(const std::filesystem::path& file);
+    // Opens a "file:" URI for reading only; the SQLite result code.
+    int OpenReadOnlyUri(const std::string& uri);
     void Close();
 
     explicit operator bool() const { return db != nullptr; }
@@ -60,6 +62,8 @@ public:
     std::string ErrorText() const;
 
 private:
+    int OpenWith(const char* name, int flags);
+
     sqlite3* db = nullptr;
     std::string openError;
 };

@@ -8,15 +8,23 @@
 namespace platform {
 
 SqlitePreferenceStore::SqlitePreferenceStore(SqlitePreferenceStoreOptions options)
-    : log(NothrowStoreLog(options.log ? std::move(options.log) : StderrStoreLog())) {
+    : log(NothrowStoreLog(options.log ? std::move(options.log) : StderrStoreLog())),
+      dataFolder(std::move(options.dataFolder)),
+      reopenInterval(options.reopenInterval) {
     try {
-        Open(options);
+        if (dataFolder.empty()) {
+            Log(StoreLogLevel::Error,
+                "no data folder (no home folder found); preferences are "
+                "kept in memory for this run only");
+            return;
+        }
+        filePath = dataFolder / options.fileName;
+        OpenFile();
     } catch (...) {
-        writer.Reset();
-        db.Close();
+        DropConnection();
         Log(StoreLogLevel::Error,
             "opening the preference store failed unexpectedly; "
-            "preferences are kept in memory for this run only");
+            "preferences are kept in memory for now");
     }
 }
 
@@ -26,34 +34,42 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     } catch (...) {
         // Closing below must still happen.
     }
-    writer.Reset();
-    db.Close();
+    DropConnection();
 }
 
-void SqlitePreferenceStore::Open(const SqlitePreferenceStoreOptions& options) {
-    if (options.dataFolder.empty()) {
-        Log(StoreLogLevel::Error,
-            "no data folder (no home folder found); preferences are kept in memory for this run "
-            "only");
-        return;
-    }
+bool SqlitePreferenceStore::OpenFile() {
+    lastOpenAttempt = std::chrono::steady_clock::now();
     std::error_code folderError;
-    if (!CreateDataFolder(options.dataFolder, folderError)) {
-        Log(StoreLogLevel::Error, "cannot create the data folder " + options.dataFolder.string() +
-                                      ": " + folderError.message() +
-                                      "; preferences are kept in memory for this run only");
-        return;
+    if (!CreateDataFolder(dataFolder, folderError)) {
+        Log(StoreLogLevel::Error, "cannot create the data folder " + dataFolder.string() + ": " +
+                                      folderError.message() +
+                                      "; preferences are kept in memory for now");
+        return false;
     }
-    filePath = options.dataFolder / options.fileName;
     OpenedStore opened = OpenStoreFile(filePath, log);
-    values = std::move(opened.values);
+    // Values already in memory were written this run and win over the file's.
+    for (auto& [key, value] : opened.values) values.try_emplace(key, std::move(value));
     db = std::move(opened.db);
-    if (db && !writer.Prepare(db)) {
+    if (!db) return false;
+    if (!writer.Prepare(db)) {
         Log(StoreLogLevel::Error, "cannot prepare writes to " + filePath.string() + ": " +
-                                      db.ErrorText() +
-                                      "; preferences are kept in memory for this run only");
+                                      db.ErrorText() + "; preferences are kept in memory for now");
         db.Close();
+        return false;
     }
+    return true;
+}
+
+bool SqlitePreferenceStore::ReopenIfDue(bool force) {
+    if (writer) return true;
+    if (filePath.empty()) return false;
+    if (!force && std::chrono::steady_clock::now() - lastOpenAttempt < reopenInterval) return false;
+    return OpenFile();
+}
+
+void SqlitePreferenceStore::DropConnection() {
+    writer.Reset();
+    db.Close();
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -82,8 +98,7 @@ std::map<std::string, engine::PreferenceStore::Value, std::less<>> SqlitePrefere
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     try {
         Remember(key, value);
-        if (!writer) return;
-        const bool firstTry = unsaved.empty();
+        const bool firstTry = writer && unsaved.empty();
         if (firstTry && writer.WriteInt(key, value)) return;
         KeepUnsaved(key, value, firstTry);
     } catch (...) {
@@ -94,8 +109,7 @@ void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     try {
         Remember(key, std::string(value));
-        if (!writer) return;
-        const bool firstTry = unsaved.empty();
+        const bool firstTry = writer && unsaved.empty();
         if (firstTry && writer.WriteString(key, value)) return;
         KeepUnsaved(key, std::string(value), firstTry);
     } catch (...) {
@@ -114,35 +128,41 @@ void SqlitePreferenceStore::Remember(std::string_view key, Value value) {
 
 void SqlitePreferenceStore::KeepUnsaved(std::string_view key, Value value, bool firstFailure) {
     unsaved.insert_or_assign(std::string(key), std::move(value));
+    if (firstFailure) {
+        ReportFailedWrite(key);
+        return;
+    }
     // Once something is unsaved, every write goes through one transaction with
     // all of it, so the disk never holds a newer value beside a lost older one.
-    if (!firstFailure) {
-        SaveUnsaved();
-        if (unsaved.empty()) return;
-    }
+    if (!ReopenIfDue(false)) return;
+    if (!SaveUnsaved()) ReportFailedWrite(key);
+}
+
+bool SqlitePreferenceStore::SaveUnsaved() {
+    if (!writer.WriteAll(unsaved)) return false;
+    Log(StoreLogLevel::Info, "saved " + std::to_string(unsaved.size()) +
+                                 " preference(s) that had not reached " + filePath.string());
+    unsaved.clear();
+    return true;
+}
+
+void SqlitePreferenceStore::ReportFailedWrite(std::string_view key) {
     Log(StoreLogLevel::Warning,
         "could not save '" + std::string(key) + "' to " + filePath.string() + ": " +
             writer.LastError() + "; " + std::to_string(unsaved.size()) +
-            " unsaved preference(s) kept in memory, retried at the next write");
-}
-
-void SqlitePreferenceStore::SaveUnsaved() {
-    if (unsaved.empty() || !writer.WriteAll(unsaved)) return;
-    Log(StoreLogLevel::Info, "saved " + std::to_string(unsaved.size()) +
-                                 " preference(s) that had failed to save to " + filePath.string());
-    unsaved.clear();
+            " unsaved preference(s) kept in memory, tried again at the next write");
+    // A connection SQLite opened read-only stays read-only even after the file
+    // becomes writable; only a new one can tell.
+    if ((writer.LastErrorCode() & 0xff) == SQLITE_READONLY) DropConnection();
 }
 
 void SqlitePreferenceStore::Flush() {
-    if (!writer) return;
-    if (!unsaved.empty()) {
-        SaveUnsaved();
-        if (!unsaved.empty()) {
-            Log(StoreLogLevel::Warning, "could not save " + std::to_string(unsaved.size()) +
-                                            " preference(s) to " + filePath.string() + ": " +
-                                            writer.LastError());
-        }
+    if (!unsaved.empty() && ReopenIfDue(true) && !SaveUnsaved()) {
+        Log(StoreLogLevel::Warning, "could not save " + std::to_string(unsaved.size()) +
+                                        " preference(s) to " + filePath.string() + ": " +
+                                        writer.LastError());
     }
+    if (!writer) return;
     const int rc =
         sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {

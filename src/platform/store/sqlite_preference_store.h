@@ -5,8 +5,10 @@
 // at once, even when the disk refused it. Each write is committed before the
 // call returns; a write that fails is kept in memory, logged, and tried again
 // with the next write and at Flush. A file that is not a readable store is
-// moved aside and replaced by a fresh one; when no file can be used at all the
-// store works from memory for the run. Nothing here throws or aborts.
+// moved aside and replaced by a fresh one. When the file cannot be written
+// (locked, read-only) its values are still read where possible, changes wait
+// in memory, and the file is opened again at a later write, at most once per
+// reopenInterval, and at Flush. Nothing here throws or aborts.
 //
 // Main thread only, like the rest of the game.
 
@@ -16,6 +18,7 @@
 #include "platform/store/store_log.h"
 #include "platform/store/store_opener.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -28,6 +31,9 @@ struct SqlitePreferenceStoreOptions {
     std::string fileName = "prefs.db";
     // Empty: stderr.
     StoreLog log;
+    // Opening a file that could not be written is retried no more often than
+    // this, because a locked file costs a busy wait on the main thread.
+    std::chrono::milliseconds reopenInterval{2000};
 };
 
 class SqlitePreferenceStore final : public engine::PreferenceStore {
@@ -57,16 +63,23 @@ public:
     const std::filesystem::path& FilePath() const { return filePath; }
 
 private:
-    void Open(const SqlitePreferenceStoreOptions& options);
+    // Creates the folder and opens the file; false leaves the store on memory.
+    bool OpenFile();
+    bool ReopenIfDue(bool force);
+    void DropConnection();
     void Remember(std::string_view key, Value value);
-    // After a write to the disk failed (written false) or was skipped because
-    // older writes are still unsaved.
+    // A value that did not reach the disk: kept, then everything kept is
+    // tried again unless this was the first failure.
     void KeepUnsaved(std::string_view key, Value value, bool firstFailure);
-    void SaveUnsaved();
+    bool SaveUnsaved();
+    void ReportFailedWrite(std::string_view key);
     void Log(StoreLogLevel level, const std::string& message) const;
 
     StoreLog log;
+    std::filesystem::path dataFolder;
     std::filesystem::path filePath;
+    std::chrono::milliseconds reopenInterval;
+    std::chrono::steady_clock::time_point lastOpenAttempt;
     PreferenceValues values;
     PreferenceValues unsaved;
     SqliteConnection db;

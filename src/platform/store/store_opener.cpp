@@ -3,6 +3,7 @@
 #include "platform/store/broken_store.h"
 #include "platform/store/store_schema.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -116,11 +117,53 @@ Attempt TryOpen(const std::filesystem::path& file, const StoreLog& log) {
     return attempt;
 }
 
+// "file:" URI of the path, with everything but unreserved characters and
+// slashes percent-encoded, so no file name can pass for a URI parameter.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The values of a store that cannot be written. "immutable" reads without
+// the -shm index, for a WAL file in a folder where none can be made; it is not
+// tried on a locked file, which someone may be writing.
+bool ReadOnlyValues(const std::filesystem::path& file, PreferenceValues& values,
+                    const StoreLog& log) {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        SqliteConnection db;
+        int rc = db.OpenReadOnlyUri(FileUri(file, query));
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+            if (LoadValues(db, values, log, FileName(file)).state == StoreFileState::Ready)
+                return true;
+            rc = sqlite3_extended_errcode(db.get());
+        }
+        values.clear();
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) return false;
+    }
+    return false;
+}
+
 OpenedStore NotOpened(const std::filesystem::path& file, const StoreLog& log,
                       const std::string& reason) {
-    log(StoreLogLevel::Error, "cannot use " + FileName(file) + " (" + reason +
-                                  "); preferences are kept in memory for this run only");
-    return {};
+    OpenedStore store;
+    std::error_code statError;
+    const bool readable =
+        std::filesystem::exists(file, statError) && ReadOnlyValues(file, store.values, log);
+    log(StoreLogLevel::Error, "cannot write " + FileName(file) + " (" + reason + "); " +
+                                  (readable ? "read its values; " : "") +
+                                  "changes are kept in memory and saving is tried again later");
+    return store;
 }
 
 }  // namespace

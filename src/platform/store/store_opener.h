@@ -15,12 +15,14 @@ namespace platform {
 using PreferenceValues = std::map<std::string, engine::PreferenceStore::Value, std::less<>>;
 
 struct OpenedStore {
-    SqliteConnection db;  // no connection: the game runs on memory this time
+    SqliteConnection db;  // no connection: the game runs on memory for now
     PreferenceValues values;
 };
 
 // Never fails loudly: every problem is logged and ends in either a working
-// connection or none.
+// connection or none. Without a connection, the values are still read when
+// the file allows reading (a read-only folder, say), so the player's progress
+// shows while changes wait in memory.
 OpenedStore OpenStoreFile(const std::filesystem::path& file, const StoreLog& log);
 
 }  // namespace platform

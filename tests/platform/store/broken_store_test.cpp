@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -192,22 +193,35 @@ TEST_F(StoreFileTest, EachBrokenFileGetsItsOwnName) {
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
-TEST_F(StoreFileTest, LockedStoreIsLeftAloneAndTheGameRunsOnMemory) {
+TEST_F(StoreFileTest, LockedStoreIsLeftAloneAndOpenedAgainOnceFree) {
     WriteValidStore(File());
-    const std::string before = ReadBytes(File());
-    RawDatabase holder(File());
-    ASSERT_TRUE(holder.Execute("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
     {
-        SqlitePreferenceStore store(Options());
-        EXPECT_FALSE(store.IsPersistent());
-        store.SetInt("current_gold", 60);
-        EXPECT_EQ(store.GetInt("current_gold", 0), 60);
+        SqlitePreferenceStore seed(Options());
+        seed.SetInt("current_level", 12);
     }
+    const std::string before = ReadBytes(File());
+    auto holder = std::make_unique<RawDatabase>(File());
+    ASSERT_TRUE(holder->Execute("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+
+    auto options = Options();
+    options.reopenInterval = std::chrono::milliseconds(0);
+    SqlitePreferenceStore store(std::move(options));
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("current_gold", 60);
+    EXPECT_EQ(store.GetInt("current_gold", 0), 60);
     EXPECT_TRUE(log.Has(StoreLogLevel::Error, File().string())) << log.Text();
     EXPECT_TRUE(EntriesStartingWith(folder.path(), "prefs.db.broken-").empty());
-    ASSERT_TRUE(holder.Execute("ROLLBACK; PRAGMA locking_mode=NORMAL"));
-    holder.QueryText("SELECT count(*) FROM prefs");  // drops the exclusive lock
-    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(ReadBytes(File()), before) << "a locked store is not touched";
+
+    holder.reset();  // the other program lets go
+    store.SetInt("hint", 3);
+    EXPECT_TRUE(store.IsPersistent()) << log.Text();
+    EXPECT_EQ(store.UnsavedCount(), 0u);
+    EXPECT_EQ(store.GetInt("current_level", 0), 12) << "the file's values join the ones in memory";
+    const auto rows = RawDatabase(File()).ReadPrefs();
+    EXPECT_EQ(rows.at("current_gold"), store_test::RawValue(60));
+    EXPECT_EQ(rows.at("hint"), store_test::RawValue(3));
+    EXPECT_EQ(rows.at("current_level"), store_test::RawValue(12));
 }
 
 }  // namespace
