@@ -1,12 +1,18 @@
-// Writes the disk refuses. The refusal comes from a file-size limit on this
+// Writes the disk refuses. A full disk comes from a file-size limit on this
 // process, which the kernel enforces for root too, so the tests mean the same
 // under CI (root) as on a desktop: the write reaches SQLite and fails in it.
+// Read-only files and folders are tested in a child without root's rights.
 
 #include "platform/store/sqlite_preference_store.h"
 #include "store_test_support.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -146,5 +152,99 @@ TEST_F(FailingWriteTest, NoDataFolderRunsOnMemory) {
     store.SetInt("audio_music", 0);
     EXPECT_EQ(store.GetInt("audio_music", 1), 0);
 }
+
+// Real file permissions, which root does not feel: the writer runs in a child
+// process that, under root, becomes the unprivileged "nobody" first.
+struct PermissionCase {
+    const char* name;
+    mode_t folderMode;
+    mode_t fileMode;
+};
+
+enum ChildResult : int {
+    kChildOk = 0,
+    kNoUnprivilegedUser = 20,
+    kSavedValueNotRead,
+    kWroteThroughReadOnly,
+    kWrittenValueNotReadable,
+    kWriteNotKeptUnsaved,
+    kHandshakeFailed,
+    kNotReopened,
+    kUnsavedNotWritten,
+};
+
+bool DropRoot() {
+    if (::getuid() != 0) return true;
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+           ::setuid(nobody->pw_uid) == 0;
+}
+
+[[noreturn]] void RunUnprivilegedWriter(const std::filesystem::path& folder, int toParent,
+                                        int fromParent) {
+    if (!DropRoot()) ::_exit(kNoUnprivilegedUser);
+    platform::SqlitePreferenceStoreOptions options{
+        folder, "prefs.db", [](platform::StoreLogLevel, std::string_view) {}};
+    options.reopenInterval = std::chrono::milliseconds(0);
+    SqlitePreferenceStore store(std::move(options));
+    if (store.GetInt("current_level", 0) != 12) ::_exit(kSavedValueNotRead);
+    store.SetInt("current_gold", 60);
+    if (store.IsPersistent()) ::_exit(kWroteThroughReadOnly);
+    if (store.GetInt("current_gold", 0) != 60) ::_exit(kWrittenValueNotReadable);
+    if (store.UnsavedCount() != 1) ::_exit(kWriteNotKeptUnsaved);
+    char go = 0;
+    if (::write(toParent, "w", 1) != 1 || ::read(fromParent, &go, 1) != 1)
+        ::_exit(kHandshakeFailed);
+    store.SetInt("hint", 3);
+    if (!store.IsPersistent()) ::_exit(kNotReopened);
+    if (store.UnsavedCount() != 0) ::_exit(kUnsavedNotWritten);
+    ::_exit(kChildOk);
+}
+
+class PermissionTest : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(PermissionTest, ValuesStayReadableAndAreSavedOnceWritable) {
+    store_test::TempFolder root;
+    const auto folder = root / "data";
+    {
+        SqlitePreferenceStore seed({folder, "prefs.db", {}});
+        seed.SetInt("current_level", 12);
+    }
+    ::chmod(root.path().c_str(), 0755);
+    ::chmod((folder / "prefs.db").c_str(), GetParam().fileMode);
+    ::chmod(folder.c_str(), GetParam().folderMode);
+
+    int up[2];
+    int down[2];
+    ASSERT_EQ(::pipe(up), 0);
+    ASSERT_EQ(::pipe(down), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) RunUnprivilegedWriter(folder, up[1], down[0]);
+    char wrote = 0;
+    const bool handshake = ::read(up[0], &wrote, 1) == 1;
+    // Someone fixes the permissions of the folder and of everything in it
+    // (SQLite gave the -wal and -shm it made the file's read-only mode).
+    ::chmod(folder.c_str(), 0777);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ::chmod(entry.path().c_str(), 0666);
+    }
+    if (handshake) ::write(down[1], "g", 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    for (int fd : {up[0], up[1], down[0], down[1]}) ::close(fd);
+
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == kNoUnprivilegedUser) GTEST_SKIP() << "cannot become nobody";
+    ASSERT_EQ(WEXITSTATUS(status), kChildOk) << "see ChildResult";
+    const auto rows = RawDatabase(folder / "prefs.db").ReadPrefs();
+    EXPECT_EQ(rows.at("current_level"), RawValue(12));
+    EXPECT_EQ(rows.at("current_gold"), RawValue(60));
+    EXPECT_EQ(rows.at("hint"), RawValue(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PermissionTest,
+                         ::testing::Values(PermissionCase{"ReadOnlyFolder", 0555, 0444},
+                                           PermissionCase{"ReadOnlyFile", 0777, 0444}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
