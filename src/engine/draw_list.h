@@ -1,0 +1,88 @@
+#pragma once
+// The frame's drawing, resolved to screen pixels: images and texts, each with a
+// sort key. Anything may add items during the draw phase (sprite renderers, and
+// the UI layer's canvases); the world sorts the list and hands it to the backend.
+//
+// Order: world items first, then screen (UI) items; within a space by layer
+// (sorting layer for the world, canvas sorting order for the UI), then order
+// (sortingOrder), then insertion.
+//
+// Strings are copied into an arena owned by the list, so callers may pass
+// temporaries; after the first frames the list reuses its memory and allocates
+// nothing.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math_types.h"
+
+namespace engine {
+
+enum class DrawSpace : std::int8_t { World = 0, Screen = 1 };
+
+struct DrawKey {
+    DrawSpace space = DrawSpace::World;
+    std::int32_t layer = 0;
+    std::int32_t order = 0;
+};
+
+enum class TextAlign : std::int8_t { Left, Center, Right };
+
+struct ImageDraw {
+    std::string_view image;  // empty: a plain rectangle of the colour
+    Vector2 center;          // pixels
+    Vector2 size;            // pixels
+    float rotation = 0.0f;   // degrees, clockwise on screen (counter-clockwise in the world)
+    bool flipX = false;
+    bool flipY = false;
+    Color color;  // tint, alpha included
+};
+
+struct TextDraw {
+    std::string_view text;
+    std::string_view font;   // empty: the default font
+    Vector2 center;          // pixels; the centre of the text box
+    Vector2 box;             // pixels; alignment happens inside this width (0: none)
+    float fontSize = 32.0f;  // pixels
+    Color color;
+    TextAlign align = TextAlign::Center;
+    float outlineWidth = 0.0f;  // pixels; 0: no outline
+    Color outlineColor = Color::Black();
+};
+
+enum class DrawKind : std::int8_t { Image, Text };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Image;
+    DrawKey key;
+    std::uint32_t sequence = 0;
+    ImageDraw image;  // when kind == Image
+    TextDraw text;    // when kind == Text
+};
+
+class DrawList {
+public:
+    DrawList();
+
+    void Clear();
+    void AddImage(const DrawKey& key, const ImageDraw& image);
+    void AddText(const DrawKey& key, const TextDraw& text);
+    void Sort();
+
+    const std::vector<DrawItem>& items() const { return items_; }
+    std::size_t size() const { return items_.size(); }
+
+private:
+    std::string_view Store(std::string_view s);
+
+    std::vector<DrawItem> items_;
+    // Fixed-size blocks keep stored strings in place as the arena grows.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<std::size_t> blockSizes;
+    std::size_t blockIndex = 0;
+    std::size_t blockUsed = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/routine_scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Entry& e : entries) {
+        if (!e.stopped) e.root.destroy();
+    }
+}
+
+Coroutine RoutineScheduler::Start(Routine routine, const Component* owner) {
+    Routine::CoroHandle h = routine.Release();
+    if (!h) return {};
+    h.promise().leaf = h;
+    Entry entry;
+    entry.root = h;
+    entry.owner = owner;
+    entry.id = nextId++;
+    entries.push_back(entry);
+    ++liveCount;
+    const std::uint64_t id = entry.id;
+    Step(entries.size() - 1);
+    return IsRunning(Coroutine{id}) ? Coroutine{id} : Coroutine{};
+}
+
+void RoutineScheduler::Step(std::size_t index) {
+    const std::uint64_t previous = runningId;
+    runningId = entries[index].id;
+    std::coroutine_handle<> leaf = entries[index].root.promise().leaf;
+    leaf.resume();
+    runningId = previous;
+    // The vector may have grown while the routine ran: index again.
+    Entry& entry = entries[index];
+    if (entry.stopped) {
+        // Stopped from inside itself: its frame could only go once it had suspended.
+        entry.root.destroy();
+    } else if (entry.root.done()) {
+        Kill(entry);
+    } else {
+        Arm(entry);
+    }
+}
+
+void RoutineScheduler::Arm(Entry& entry) {
+    const WaitRequest wait = entry.root.promise().wait;
+    entry.root.promise().wait = WaitRequest{};
+    entry.kind = wait.kind;
+    entry.notBeforeFrame = clock.frame + 1;
+    switch (wait.kind) {
+        case WaitKind::NextFrame:
+            break;
+        case WaitKind::ScaledTime:
+            entry.dueMicros = clock.scaledMicros + wait.micros;
+            break;
+        case WaitKind::Realtime:
+            entry.dueMicros = clock.realMicros + wait.micros;
+            break;
+        case WaitKind::EndOfFrame:
+            // Asked for during the end-of-frame phase itself: this frame is over.
+            entry.notBeforeFrame = inEndOfFrame ? clock.frame + 1 : clock.frame;
+            break;
+    }
+}
+
+void RoutineScheduler::Kill(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    --liveCount;
+    if (entry.id != runningId) entry.root.destroy();
+    // A running entry is destroyed by Step once it suspends. A nested chain that is
+    // running has the same id as its root, so this covers every frame of it.
+}
+
+bool RoutineScheduler::IsDue(const Entry& e) const {
+    if (e.stopped || clock.frame < e.notBeforeFrame) return false;
+    switch (e.kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledTime:
+            return clock.scaledMicros >= e.dueMicros;
+        case WaitKind::Realtime:
+            return clock.realMicros >= e.dueMicros;
+        case WaitKind::EndOfFrame:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeDue() {
+    // Routines started during this pass already ran up to their first wait.
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IsDue(entries[i])) Step(i);
+    }
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    inEndOfFrame = true;
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& e = entries[i];
+        if (!e.stopped && e.kind == WaitKind::EndOfFrame && clock.frame >= e.notBeforeFrame) {
+            Step(i);
+        }
+    }
+    inEndOfFrame = false;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t id) {
+    for (Entry& e : entries) {
+        if (e.id == id) return e.stopped ? nullptr : &e;
+    }
+    return nullptr;
+}
+
+void RoutineScheduler::Stop(Coroutine routine) {
+    if (routine.id == 0) return;
+    if (Entry* e = FindEntry(routine.id)) Kill(*e);
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    if (owner == nullptr) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].stopped && entries[i].owner == owner) Kill(entries[i]);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (std::size_t i = 0; i < entries.size(); ++i) Kill(entries[i]);
+}
+
+bool RoutineScheduler::IsRunning(Coroutine routine) const {
+    if (routine.id == 0) return false;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.id == routine.id && !e.stopped; });
+}
+
+void RoutineScheduler::Compact() {
+    if (runningId != 0) return;
+    std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Keeps started routines and resumes them when their wait is over. The world has
+// two: one for component routines (bound to their component) and one for tasks
+// (bound to nothing, advanced only while the app is in the foreground).
+// Entries are visited by index, so routines may start or stop others while being
+// resumed; stopped entries are compacted at the end of the frame.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class Component;
+
+class RoutineScheduler {
+public:
+    struct Clock {
+        std::int64_t frame = 0;
+        std::int64_t scaledMicros = 0;
+        std::int64_t realMicros = 0;
+    };
+
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine at once up to its first wait; an empty id if it already ended.
+    Coroutine Start(Routine routine, const Component* owner = nullptr);
+    void Stop(Coroutine routine);
+    void StopOwnedBy(const Component* owner);
+    void StopAll();
+    bool IsRunning(Coroutine routine) const;
+
+    void SetClock(const Clock& now) { clock = now; }
+    const Clock& now() const { return clock; }
+    // Routine phase: next-frame and timed waits that are due.
+    void ResumeDue();
+    // End-of-frame phase.
+    void ResumeEndOfFrame();
+    // Drops stopped entries (end of frame only, never while resuming).
+    void Compact();
+
+    // Routines still waiting.
+    std::size_t activeCount() const { return liveCount; }
+
+private:
+    struct Entry {
+        Routine::CoroHandle root;
+        const Component* owner = nullptr;
+        std::uint64_t id = 0;
+        WaitKind kind = WaitKind::NextFrame;
+        std::int64_t notBeforeFrame = 0;
+        std::int64_t dueMicros = 0;
+        bool stopped = false;
+    };
+
+    void Step(std::size_t index);
+    void Arm(Entry& entry);
+    void Kill(Entry& entry);
+    bool IsDue(const Entry& entry) const;
+    Entry* FindEntry(std::uint64_t id);
+
+    std::vector<Entry> entries;
+    Clock clock;
+    std::uint64_t nextId = 1;
+    std::uint64_t runningId = 0;
+    std::size_t liveCount = 0;
+    bool inEndOfFrame = false;
+};
+
+}  // namespace engine
