@@ -1,8 +1,15 @@
 #include "model/level_manager.h"
 
+#include "model/level_document_reader.h"
+
 namespace model {
 
 std::optional<LevelManager> ParseLevelManager(std::string_view text) {
+    if (auto fast = ReadLevelDocumentFast(text)) return fast;
+    return ParseLevelManagerWithJson(text);
+}
+
+std::optional<LevelManager> ParseLevelManagerWithJson(std::string_view text) {
     const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return std::nullopt;
     try {

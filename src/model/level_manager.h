@@ -36,6 +36,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelManager, levels)
 // The whole document read into records, or nothing when the text is not JSON
 // or a field has the wrong type.
 std::optional<LevelManager> ParseLevelManager(std::string_view text);
+// The same with the general JSON parser alone.
+std::optional<LevelManager> ParseLevelManagerWithJson(std::string_view text);
 
 // Birds of a level: the entries of all its `values`.
 int CountBirds(const LevelData& level);
