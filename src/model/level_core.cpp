@@ -14,8 +14,8 @@ BoughCore* LevelCore::Bough(int boughID) const {
 }
 
 std::span<BoughCore* const> LevelCore::BoughsInPlay() const {
-    const auto inPlay = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(numBough, 0)), 0,
-                                                std::min<std::size_t>(boughs.size(), kMaxBoughs));
+    const std::size_t inPlay = std::min({static_cast<std::size_t>(std::max(numBough, 0)),
+                                         boughs.size(), static_cast<std::size_t>(kMaxBoughs)});
     return {boughs.data(), inPlay};
 }
 

@@ -5,8 +5,13 @@
 //
 // Every call comes on the main thread from inside UndoMove, AutoMove or
 // CheckNextMoveAvaiable, and must return at once (flights run on afterwards).
-// None of them may change the board map, the snapshots or the move history:
-// the model has already done so, or does so after the call.
+// The model reads no snapshot back after a call, so the view may move the
+// snapshots on (a launch loop counts endIndex down), but only StartTransfer,
+// which starts a move exactly as a tap does, may record history or change the
+// board map: for the undo the model has changed both already.
+//
+// The boughs handed over are the scene's BoughController objects, given to
+// LevelCore::SetBoughs; the view may cast them back.
 
 #include <span>
 #include <string_view>
