@@ -220,6 +220,9 @@ TEST_P(PermissionTest, ValuesStayReadableAndAreSavedOnceWritable) {
     ASSERT_EQ(::pipe(down), 0);
     const pid_t pid = ::fork();
     if (pid == 0) RunUnprivilegedWriter(folder, up[1], down[0]);
+    // Only the child keeps these ends, so its exit is seen as end of file.
+    ::close(up[1]);
+    ::close(down[0]);
     char wrote = 0;
     const bool handshake = ::read(up[0], &wrote, 1) == 1;
     // Someone fixes the permissions of the folder and of everything in it
@@ -231,7 +234,8 @@ TEST_P(PermissionTest, ValuesStayReadableAndAreSavedOnceWritable) {
     if (handshake) ::write(down[1], "g", 1);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    for (int fd : {up[0], up[1], down[0], down[1]}) ::close(fd);
+    ::close(up[0]);
+    ::close(down[1]);
 
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     if (WEXITSTATUS(status) == kNoUnprivilegedUser) GTEST_SKIP() << "cannot become nobody";
