@@ -1,0 +1,81 @@
+#pragma once
+// The view side of one bough on the board: selection highlight, starting a
+// move, launching its birds one after another, and sending the birds of a
+// completed bough off screen. The numbers (top-run snapshot, fullness, the
+// board map updates) come from model::BoughCore.
+//
+// Object structure: this object's children 0..3 are the perches "Slot1".."Slot4"
+// (bottom first), a bird is a perch's first child; the parent (the slot root)
+// has the animated visual as child 2 and the completion effect as child 3.
+
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "model/bough_core.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace play {
+
+class AudioPort;
+class BirdController;
+class ScreensPort;
+
+class BoughController : public engine::Component, public model::BoughCore {
+public:
+    // Boughs that birds are flying to; none after a level load. A bough may be
+    // listed once per move still landing on it.
+    static inline std::optional<std::vector<BoughController*>> currentDesBough;
+    // Mirror of the saved bough skin id; written by the screens and the shop.
+    static inline int currentBoughType = 0;
+
+    static constexpr float kLaunchSpacing = 0.035f;  // real seconds between two birds
+
+    // boughID (row in the board map), isSelected and loadLevel (the level
+    // flow, which receives the moves) are model::BoughCore fields.
+    bool isLeft = false;
+    ScreensPort* uiManager = nullptr;
+    AudioPort* audioManager = nullptr;
+    BoughController* boughToTransfer = nullptr;
+
+    void SetBoughSelected(bool isSelected);
+    void HighLightTopBird(bool isHighlight);
+    void StartTransfer(BoughController* other);
+    // Moves the birds in the board map at once and launches their flights in a
+    // task; returns before the first bird leaves.
+    void TransferBird(BoughController* other, int numBirdToTransfer, bool isUndo);
+    void FreeBough();
+
+    // Scene structure.
+    engine::Transform* Perch(int index) const;  // 0..3, or nullptr
+    BirdController* BirdOn(int perchIndex) const;
+    engine::GameObject* Root() const;
+    engine::GameObject* Visual() const;            // root child 2
+    engine::GameObject* CompletionEffect() const;  // root child 3
+    // The visual's material override (the destination's look while birds land).
+    void SetVisualOverride(bool on);
+
+    static bool IsAwaitingBirds(const BoughController* bough);
+    static void RemoveOneAwaiting(const BoughController* bough);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The launch index lives in the task: a reselection of this bough while it
+    // is still launching refreshes endIndex, and must not change which birds leave.
+    static engine::Routine LaunchBirds(engine::Handle<BoughController> self,
+                                       engine::Handle<BoughController> other, int firstPerch,
+                                       int count, int sourceIndex);
+    void PlayClip(const char* prefix, int number);
+    AudioPort* Audio();
+};
+
+}  // namespace play

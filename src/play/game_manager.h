@@ -1,0 +1,70 @@
+#pragma once
+// Turns taps on the board into selections and moves, with the tutorials of the
+// first levels: on level 1 the hand follows the first choice, on level 2 each
+// selection shows a legal or illegal marker beside the other boughs, on level
+// 3 the first move brings the hand to the undo button.
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math_types.h"
+#include "engine/world.h"
+
+namespace play {
+
+class BoughController;
+class LoadLevel;
+class ScreensPort;
+
+class GameManager : public engine::Component {
+public:
+    GameManager() : addPos(0.0f, 0.0f, 0.0f), firstMove(true) {}
+
+    static inline GameManager* instance = nullptr;
+
+    engine::GameObject* setiingButton = nullptr;
+    engine::GameObject* removeAdd = nullptr;
+    LoadLevel* loadLevel = nullptr;
+    ScreensPort* uiManager = nullptr;
+    engine::Template TrueBough;   // marker beside a bough that would take the birds
+    engine::Template FalseBough;  // marker beside one that would refuse them
+    engine::Handle<engine::GameObject> checkBough1;
+    engine::Handle<engine::GameObject> checkBough2;
+    BoughController* firstBough = nullptr;
+    BoughController* secondBough = nullptr;
+    engine::Vector3 addPos;
+    bool firstMove;
+    bool doneTutor = false;
+
+    static constexpr float kHandBelowBough = 0.75f;
+
+    void CheckBough(BoughController* bough);
+    void DestroyCheckBough();
+    void ReleaseBoughController();
+    void GetAddPosTutor();
+    bool DoneTutor() const { return doneTutor; }
+    void SetDoneTutor(bool value) { doneTutor = value; }
+
+    // One tap at a screen position, as the frame handler runs it once the
+    // touch has passed the popup and UI checks.
+    void HandleTap(engine::Vector2 screenPosition);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void NormalPlay(BoughController* tapped, engine::GameObject* hit);
+    void MarkerTutorial(BoughController* tapped, engine::GameObject* hit);
+    void HandTutorial(BoughController* tapped, engine::GameObject* hit);
+    void Select(BoughController* bough);
+    void Deselect(BoughController* bough);
+    void MoveSelection(BoughController* to);
+    void MakeMove(BoughController* to, engine::GameObject* hit);
+    engine::Handle<engine::GameObject> PlaceMarker(BoughController* selected,
+                                                   BoughController* examined,
+                                                   engine::Vector3 offset);
+    bool PopupShowing() const;
+};
+
+}  // namespace play

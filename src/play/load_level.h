@@ -1,0 +1,167 @@
+#pragma once
+// The level flow of the playing scene: the scene start, loading a level and
+// building its board, counting completed boughs, the victory sequence, restart
+// and the next level, and the tutorial hand. The model half (level record,
+// board map, history, undo, dead-end check, hint) is model::LevelCore; the
+// model calls back through the model::LevelView hooks implemented here.
+//
+// Files: load_level.cpp (lifecycle, start, loading, next level, restart),
+// load_level_board.cpp (board build, skins, resolution), load_level_boosters.cpp
+// (booster button introduction), load_level_hand.cpp (tutorial hand),
+// load_level_victory.cpp (victory sequence), load_level_view.cpp (model hooks).
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math_types.h"
+#include "engine/preference_store.h"
+#include "engine/routine.h"
+#include "engine/world.h"
+#include "model/level_core.h"
+#include "model/level_view.h"
+#include "play/bough_content.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace play {
+
+class AdsPort;
+class AnalyticsPort;
+class AudioPort;
+class BirdController;
+class BoughController;
+class GameManager;
+class ScreensPort;
+class VictoryRollPort;
+
+class LoadLevel : public engine::Component, public model::LevelCore, public model::LevelView {
+public:
+    LoadLevel();
+    ~LoadLevel() override;
+
+    static inline LoadLevel* instance = nullptr;
+    static constexpr int BUTTON_ADD_BOUGH = 1;
+    static constexpr int BUTTON_HINT = 2;
+    static constexpr int BUTTON_RELOAD = 3;
+    static constexpr int BUTTON_UNDO = 4;
+
+    // currentLevel, isAddBough, levelManager, levelData, levelSources,
+    // numBough, numBoughToWin and the history `steps` are model::LevelCore's.
+    ScreensPort* uiManager = nullptr;
+    bool isShowedInters = false;
+    bool showInterInThisLevel = false;
+    engine::GameObject* particleLeft = nullptr;  // victory confetti, played together
+    engine::GameObject* particleRight = nullptr;
+    engine::GameObject* particleTop = nullptr;
+    engine::Transform* parentOutScreen = nullptr;
+    engine::GameObject* levelLabel = nullptr;  // text "LEVEL n"
+    engine::GameObject* addBoughButton = nullptr;
+    engine::GameObject* hintButton = nullptr;
+    engine::GameObject* reloadButton = nullptr;
+    engine::GameObject* undoButton = nullptr;
+    engine::GameObject* nextLevel = nullptr;  // next-level button of the victory panel
+    std::vector<BoughContent> boughContent;
+    std::vector<engine::GameObject*> boughLeft;  // bough objects (BoughController), slot 0 first
+    std::vector<engine::GameObject*> boughRight;
+    std::vector<BoughController*> listBough;
+    GameManager* gameManager = nullptr;
+    AudioPort* audioManager = nullptr;
+    std::vector<engine::Template> bird;  // indexed by bird code
+    engine::GameObject* victory = nullptr;
+    engine::Template handPrefab;
+    engine::GameObject* spawnCoin = nullptr;
+    engine::GameObject* goldBar = nullptr;
+    engine::GameObject* optionGraphicRaycaster = nullptr;
+    engine::Handle<engine::GameObject> hand;
+    // Saved progress and preferences (scene setting). Without one the level
+    // flow keeps them in memory for the run, with an error logged.
+    engine::PreferenceStore* prefs = nullptr;
+
+    static constexpr int kLevelReward = 30;
+    static constexpr float kReloadWait = 0.5f;  // real seconds before a restart rebuilds
+    static constexpr float kHandGlide = 0.3f;
+
+    int CurrentLevel() const { return currentLevel; }
+    bool IsAddBough() const { return isAddBough; }
+    const std::vector<engine::GameObject*>& BoughLeft() const { return boughLeft; }
+    const std::vector<engine::GameObject*>& BoughRight() const { return boughRight; }
+    engine::GameObject* Hand() const { return hand.Get(); }
+
+    // Level flow.
+    void LoadLevelData(int levelID, bool isReload);
+    void DoneBoughAndCheckLevelCompleted();
+    engine::Routine CompletedLevel();
+    void OnClickNextLevel();
+    void OnClickReload();
+    engine::Routine ReloadMap();
+
+    // Board layout and skins.
+    void InitBough();
+    void InitData() { InitBough(); }
+    void FillBough(engine::GameObject* boughObject, const model::Bough& bough, bool isFlip);
+    void InitBoughType(bool isStart);
+    void ReloadDataAsset(engine::GameObject* skelData);
+    void CheckResolution();
+    void DestroyAllBird();
+
+    // Tutorial hand.
+    void InitHand();
+    engine::Routine MoveHand(engine::Transform* parent, engine::Vector3 position);
+    void HandPositon(engine::Transform* parent, engine::Vector3 position);
+
+    // The board objects in play, by boughID (rows 0 .. numBough-1).
+    BoughController* BoughByID(int boughID) const;
+    engine::PreferenceStore& Prefs();
+
+    // model::LevelView
+    void SetHintInteractable(bool interactable) override;
+    int ButtonChildCount(model::BoosterButton button) const override;
+    void PlaceHand(const model::HandPlacement& placement) override;
+    void MoveHand(model::BoosterButton button) override;
+    bool DoneTutor() const override;
+    void FinishUndoTutor() override;
+    void ShowNoMoreMove(std::string_view message) override;
+    void PlayClip(std::string_view soundName) override;
+    void StartTransfer(model::BoughCore& src, model::BoughCore& des) override;
+    void FlyBirdsBack(model::BoughCore& from, model::BoughCore& to, int count) override;
+    void ReturnCompletedBirds(std::span<const model::BirdReturn> birds) override;
+
+    // Collaborators, found in the world when not assigned.
+    ScreensPort* Screens();
+    AudioPort* Audio();
+    AdsPort* Ads();
+    AnalyticsPort* Analytics();
+    VictoryRollPort* VictoryRoll();
+    void TrackEvent(std::string_view name);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void StartScene();
+    void ApplyBoosterIntro();       // on every level load
+    void ApplyStartBoosterState();  // at scene start
+    void HideAdMarkers();
+    void ShowBoosterCounters();
+    void BindBoughs();
+    void PlaceLevelOneHand();
+    void DestroyHand();
+    bool InterstitialDue();
+    engine::Routine VictoryDisplay();
+    void PlaceVictoryBird();
+    void WriteGold(int gold);
+    engine::GameObject* ButtonFor(model::BoosterButton button) const;
+
+    std::unique_ptr<engine::PreferenceStore> memoryPrefs;
+};
+
+}  // namespace play
