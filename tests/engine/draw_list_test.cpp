@@ -1,0 +1,147 @@
+// Draw list order and the resolution of sprites to screen pixels.
+
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/sprite_renderer.h"
+#include "world_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class CapturingBackend : public RenderBackend {
+public:
+    void BeginFrame(ScreenSize s, Color c) override {
+        screen = s;
+        clear = c;
+        items.clear();
+    }
+    void Draw(const DrawList& list) override {
+        for (const DrawItem& item : list.items()) {
+            items.push_back(item);
+            names.emplace_back(item.kind == DrawKind::Image ? item.image.image : item.text.text);
+        }
+    }
+    void EndFrame() override { ++frames; }
+
+    ScreenSize screen;
+    Color clear;
+    std::vector<DrawItem> items;
+    std::vector<std::string> names;
+    int frames = 0;
+};
+
+TEST(DrawList, SortsBySpaceLayerOrderThenInsertion) {
+    DrawList list;
+    auto add = [&](DrawSpace space, int layer, int order, std::string name) {
+        ImageDraw image;
+        image.image = name;  // a temporary: the list must keep its own copy
+        list.AddImage({space, layer, order}, image);
+    };
+    add(DrawSpace::Screen, -5, 0, "ui-back");
+    add(DrawSpace::World, 0, 2, "bird");
+    add(DrawSpace::World, 0, 2, "bird-later");
+    add(DrawSpace::World, 0, -1, "background");
+    add(DrawSpace::World, 1, -9, "upper-layer");
+    add(DrawSpace::Screen, 3, 0, "ui-front");
+    TextDraw text;
+    std::string label = "LEVEL 12";
+    text.text = label;
+    list.AddText({DrawSpace::Screen, -5, 1}, text);
+    label = "changed";
+    list.Sort();
+
+    std::vector<std::string> order;
+    for (const DrawItem& item : list.items()) {
+        order.emplace_back(item.kind == DrawKind::Image ? item.image.image : item.text.text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"background", "bird", "bird-later", "upper-layer",
+                                               "ui-back", "LEVEL 12", "ui-front"}));
+}
+
+TEST(DrawList, LongAndManyStringsStayIntact) {
+    DrawList list;
+    const std::string longName(40000, 'x');
+    for (int round = 0; round < 3; ++round) {
+        list.Clear();
+        for (int i = 0; i < 2000; ++i) {
+            TextDraw t;
+            const std::string s = "item-" + std::to_string(i);
+            t.text = i == 1000 ? std::string_view(longName) : std::string_view(s);
+            list.AddText({}, t);
+        }
+        ASSERT_EQ(list.size(), 2000u);
+        EXPECT_EQ(list.items()[0].text.text, "item-0");
+        EXPECT_EQ(list.items()[1000].text.text, longName);
+        EXPECT_EQ(list.items()[1999].text.text, "item-1999");
+    }
+}
+
+class SpriteTest : public WorldTest {
+protected:
+    void SetUp() override {
+        world.SetRenderBackend(&backend);
+        world.SetScreenSize({1080, 1920});  // 192 pixels per world unit
+        camera = world.CreateObject("Main Camera")->AddComponent<Camera>();
+        camera->backgroundColor = Color(0.1f, 0.2f, 0.3f);
+    }
+    CapturingBackend backend;
+    Camera* camera = nullptr;
+};
+
+TEST_F(SpriteTest, SpriteResolvesToPixelsWithScaleFlipRotationAndTint) {
+    GameObject* bird = world.CreateObject("bird");
+    bird->transform().SetPosition({1, 2, 0});
+    bird->transform().SetLocalScale({-0.5f, 1, 1});
+    bird->transform().SetLocalRotation(30.0f);
+    auto* sprite = bird->AddComponent<SpriteRenderer>();
+    sprite->sprite = "bird_red";
+    sprite->size = {2, 1};
+    sprite->color = Color(1, 1, 1, 0.5f);
+    sprite->sortingOrder = 4;
+    RunFrames(1);
+
+    ASSERT_EQ(backend.items.size(), 1u);
+    const DrawItem& item = backend.items[0];
+    EXPECT_EQ(item.image.image, "bird_red");
+    EXPECT_NEAR(item.image.center.x, 540 + 192, 1e-3f);
+    EXPECT_NEAR(item.image.center.y, 960 - 2 * 192, 1e-3f);
+    EXPECT_NEAR(item.image.size.x, 192, 1e-3f);
+    EXPECT_NEAR(item.image.size.y, 192, 1e-3f);
+    EXPECT_TRUE(item.image.flipX);  // from the negative scale
+    EXPECT_FALSE(item.image.flipY);
+    EXPECT_FLOAT_EQ(item.image.rotation, -30.0f);
+    EXPECT_FLOAT_EQ(item.image.color.a, 0.5f);
+    EXPECT_EQ(item.key.order, 4);
+    EXPECT_EQ(backend.screen, (ScreenSize{1080, 1920}));
+    EXPECT_EQ(backend.clear, camera->backgroundColor);
+}
+
+TEST_F(SpriteTest, HiddenAndInvisibleSpritesAreNotDrawn) {
+    auto make = [&](const char* name, int order) {
+        auto* s = world.CreateObject(name)->AddComponent<SpriteRenderer>();
+        s->sprite = name;
+        s->sortingOrder = order;
+        return s;
+    };
+    make("front", 5);
+    make("back", -5);
+    make("transparent", 0)->color.a = 0.0f;
+    make("disabled", 0)->SetEnabled(false);
+    make("inactive", 0)->gameObject().SetActive(false);
+    make("flat", 0)->gameObject().transform().SetLocalScale({1, 0, 1});
+    RunFrames(1);
+    EXPECT_EQ(backend.names, (std::vector<std::string>{"back", "front"}));
+    EXPECT_EQ(backend.frames, 1);
+}
+
+TEST_F(SpriteTest, WithoutACameraNothingIsDrawnButTheFrameStillEnds) {
+    camera->gameObject().SetActive(false);
+    world.CreateObject("s")->AddComponent<SpriteRenderer>()->sprite = "s";
+    RunFrames(2);
+    EXPECT_TRUE(backend.items.empty());
+    EXPECT_EQ(backend.frames, 2);
+}
+
+}  // namespace
+}  // namespace engine::testing
