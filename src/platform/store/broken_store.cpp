@@ -41,7 +41,11 @@ std::filesystem::path BrokenStoreName(const std::filesystem::path& file,
                                       std::chrono::system_clock::time_point now) {
     const std::filesystem::path base = WithSuffix(file, ".broken-" + UtcStamp(now));
     std::filesystem::path candidate = base;
-    for (int n = 2; Taken(candidate); ++n) candidate = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; Taken(candidate); ++n) {
+        candidate = base;
+        candidate += '-';
+        candidate += std::to_string(n);
+    }
     return candidate;
 }
 

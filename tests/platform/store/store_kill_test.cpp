@@ -37,7 +37,9 @@ int EnvironmentNumber(const char* name, int fallback) {
 }
 
 std::string KeyOf(int step) {
-    return "k" + std::to_string(step);
+    std::string key = "k";
+    key += std::to_string(step);
+    return key;
 }
 
 // Even steps write an int, odd steps a string, so both kinds are killed mid-write.
