@@ -69,27 +69,32 @@ def puff_svg():
 
 
 def hand_svg():
-    skin, skin_dark, line_c = "#FFD6B5", "#F4B892", "#B9744C"
+    """A cartoon hand seen from the palm side: index finger up, the other fingers
+    curled, the thumb folded across them."""
+    skin, skin_dark, line_c = "#FFD6B5", "#F0B08A", "#B9744C"
     st = dict(stroke=line_c, stroke_width=3, stroke_linejoin="round")
     out = ""
-    # cuff
-    out += rect(-24, 78, 56, 22, 8, "#7CC8F2", **st)
-    out += path("M-20,86 H28", stroke="#FFFFFF", stroke_width=3, stroke_linecap="round", opacity=0.7)
-    # palm and curled fingers
-    out += path("M-16,40 C-20,56 -18,74 -8,82 L24,82 C34,74 36,58 32,44 C28,36 -10,32 -16,40 Z", skin, **st)
-    for cx, cy, rx, ry in ((12, 42, 9, 10), (24, 48, 8.5, 9.5), (32, 58, 7, 8)):
-        out += ellipse(cx, cy, rx, ry, skin, **st)
-        out += path(f"M{cx - rx * 0.4},{cy + ry * 0.2} q{rx * 0.4},{ry * 0.5} {rx * 0.8},0", stroke=skin_dark,
-                    stroke_width=2, stroke_linecap="round")
-    # index finger pointing up
-    out += rect(-10, 0, 20, 54, 10, skin, **st)
+    # sleeve cuff
+    out += rect(-18, 86, 58, 18, 8, "#7CC8F2", **st)
+    out += path("M-13,93 H35", stroke="#FFFFFF", stroke_width=3, stroke_linecap="round", opacity=0.7)
+    # index finger, its base hidden by the palm
+    out += rect(-10, 0, 20, 60, 10, skin, **st)
     out += ellipse(0, 8, 5.5, 4, "#FFF1E4", opacity=0.9)
-    out += path("M-5,34 h10", stroke=skin_dark, stroke_width=2, stroke_linecap="round")
-    # thumb across the palm
-    out += path("M-18,52 C-24,62 -18,72 -6,70 C4,69 12,64 14,60 C10,56 -2,60 -8,56 C-12,53 -14,50 -18,52 Z",
+    out += path("M-5,30 h10", stroke=skin_dark, stroke_width=2, stroke_linecap="round")
+    # palm
+    out += path("M-14,46 C-17,62 -15,80 -4,90 L28,90 C38,82 42,66 40,50 C36,40 -10,38 -14,46 Z", skin, **st)
+    # three curled fingers, stacked to the right of the index finger
+    for y in (44, 58, 72):
+        out += rect(6, y, 36, 15, 7.5, skin, **st)
+        out += path(f"M30,{y + 4} q5,3.5 0,7", stroke=skin_dark, stroke_width=2, stroke_linecap="round")
+    # thumb folded across the curled fingers
+    out += path("M-14,60 C-18,74 -10,84 4,82 C14,81 24,76 26,70 C22,65 10,70 2,66 C-4,63 -8,56 -14,60 Z",
                 skin, **st)
-    out += ellipse(-2, 74, 10, 4, skin_dark, opacity=0.5)
-    return document((-32, -4, 76, 108), out)
+    out += path("M16,72 q5,-1 7,-4", stroke=skin_dark, stroke_width=2, stroke_linecap="round")
+    return document(HAND_BOX, out)
+
+
+HAND_BOX = (-24, -4, 72, 112)
 
 
 def marker_svg(good):
@@ -195,7 +200,7 @@ def build(write):
     write("effects/finish_feather.svg", feather_svg())
     entries.append(part_entry("effect/finish/feather", "effects/finish_feather.svg", (-13, -27, 26, 54), (0, 0), 4))
     write("effects/hand.svg", hand_svg())
-    e = part_entry("hand", "effects/hand.svg", (-32, -4, 76, 108), (0, 0), 0)
+    e = part_entry("hand", "effects/hand.svg", HAND_BOX, (0, 0), 0)
     e["notes"] = "pivot at the fingertip; the art points up; flip it vertically to point down"
     entries.append(e)
     for good, name in ((True, "TrueBough"), (False, "FalseBough")):

@@ -100,13 +100,23 @@ public:
         float ay = (1.0f - e.pivotY) * static_cast<float>(h);
         if (flipX) ax = static_cast<float>(w) - ax;
         if (flipY) ay = static_cast<float>(h) - ay;
-        SDL_FRect dst{px - ax, py - ay, static_cast<float>(w), static_cast<float>(h)};
-        SDL_FPoint centre{ax, ay};
-        SDL_SetTextureAlphaMod(t, alpha);
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, flipX != flipY ? rotation : -rotation,
-                          &centre, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureAlphaMod(t, 255);
+        // A textured quad: the software renderer's rotated copy blends twice and
+        // would show soft edges fainter than the game draws them.
+        float angle = (flipX != flipY ? rotation : -rotation) * static_cast<float>(M_PI) / 180.0f;
+        float cs = std::cos(angle), sn = std::sin(angle);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        const float cx[4] = {-ax, fw - ax, fw - ax, -ax};
+        const float cy[4] = {-ay, -ay, fh - ay, fh - ay};
+        const float u[4] = {0, 1, 1, 0};
+        const float v[4] = {0, 0, 1, 1};
+        SDL_Vertex vert[4];
+        for (int i = 0; i < 4; ++i) {
+            vert[i].position = {px + cx[i] * cs - cy[i] * sn, py + cx[i] * sn + cy[i] * cs};
+            vert[i].color = {255, 255, 255, alpha};
+            vert[i].tex_coord = {flipX ? 1 - u[i] : u[i], flipY ? 1 - v[i] : v[i]};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, t, vert, 4, indices, 6);
     }
 
     void Text(const std::string& s, int x, int y, SDL_Color c = {60, 50, 80, 255},
@@ -394,7 +404,7 @@ bool LoadingSheet(const art::ArtManifest& m, const std::string& dir, const std::
 
 bool EffectSheet(const art::ArtManifest& m, const std::string& dir, const std::string& out,
                  TTF_Font* font) {
-    Canvas c(1400, 1100, {70, 96, 130, 255}, dir, font);
+    Canvas c(1400, 1240, {70, 96, 130, 255}, dir, font);
     const SDL_Color white{255, 255, 255, 255};
     const float s = kPixelsPerUnit;
     c.Text("Completion effect parts", 20, 14, white);
@@ -402,7 +412,7 @@ bool EffectSheet(const art::ArtManifest& m, const std::string& dir, const std::s
     for (const auto* e : m.WithPrefix("effect/finish/")) {
         c.Part(*e, x + e->width * s / 2, 250, s, false);
         c.Text(e->role.substr(14), static_cast<int>(x), 390, white);
-        x += e->width * s + 30;
+        x += std::max(e->width * s, 110.0f) + 40;
     }
     // "finish 1" at three moments, over a bough
     c.Text("finish 1 at 0.15 s, 0.4 s, 0.8 s", 20, 440, white);
@@ -438,17 +448,17 @@ bool EffectSheet(const art::ArtManifest& m, const std::string& dir, const std::s
     }
     c.Text("Hand (as drawn, flipped and turned -40 degrees), markers, confetti", 20, 860, white);
     if (const auto* e = m.Find("hand")) {
-        c.Part(*e, 80, 900, s, false);
-        // upside down and turned, as at a booster button
-        c.Part(*e, 300, 1060, s, false, -40, 1, 1, 255, true);
+        c.Part(*e, 90, 905, s, false);
+        // upside down and turned, as at a booster button (the fingertip is the pivot)
+        c.Part(*e, 300, 1180, s, false, -40, 1, 1, 255, true);
     }
-    x = 420;
+    x = 520;
     for (const char* role : {"marker/TrueBough", "marker/FalseBough"}) {
-        if (const auto* e = m.Find(role)) c.Part(*e, x, 1000, s, false);
+        if (const auto* e = m.Find(role)) c.Part(*e, x, 1040, s, false);
         x += 150;
     }
     for (const auto* e : m.WithPrefix("confetti/")) {
-        c.Part(*e, x, 980, s * 1.5f, false, 20);
+        c.Part(*e, x, 1040, s * 1.5f, false, 20);
         x += 70;
     }
     return c.Save(out);
