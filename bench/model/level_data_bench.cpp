@@ -64,6 +64,21 @@ void BM_GetLevelData(benchmark::State& state) {
 }
 BENCHMARK(BM_GetLevelData)->Arg(1)->Arg(kLevels)->Unit(benchmark::kMillisecond);
 
+// The same levels written with two-space indentation, one code per line:
+// about three times the text, so the level tool writes one level per line.
+void BM_GetLevelData_Indented(benchmark::State& state) {
+    static const std::string indented = nlohmann::json::parse(Document()).dump(2);
+    model::LevelCore level;
+    level.levelSources = indented;
+    for (auto _ : state) {
+        level.getLevelData(kLevels);
+        benchmark::DoNotOptimize(level.numBoughToWin);
+    }
+    state.counters["doc_KiB"] = static_cast<double>(indented.size()) / 1024.0;
+    model::LevelRefs::Reset();
+}
+BENCHMARK(BM_GetLevelData_Indented)->Unit(benchmark::kMillisecond);
+
 // The general JSON parser alone, which getLevelData falls back on.
 void BM_ParseWithGeneralJson(benchmark::State& state) {
     for (auto _ : state) {
