@@ -56,7 +56,8 @@ public:
     // write-ahead log back into the main file.
     void Flush();
 
-    // Whether a file backs the store (false: memory only for this run).
+    // Whether a file backs the store at the moment (false: changes wait in
+    // memory, and are saved if the file can be opened again later).
     bool IsPersistent() const { return static_cast<bool>(writer); }
     // Values written this run that have not reached the disk yet.
     std::size_t UnsavedCount() const { return unsaved.size(); }

@@ -122,7 +122,10 @@ Attempt TryOpen(const std::filesystem::path& file, const StoreLog& log) {
 std::string FileUri(const std::filesystem::path& file, const char* query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error) absolute = file;
+    for (const unsigned char c : absolute.string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {

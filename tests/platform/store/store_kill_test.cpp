@@ -111,7 +111,11 @@ Round WriteAndKill(const std::filesystem::path& folder, int first, bool afterFir
     ::close(fds[1]);
     Round round;
     std::string pending;
-    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng));
+    // From the fork, opening takes a few milliseconds: the wider range lets
+    // these kills land in the open, the recovery and the first writes.
+    const int maxDelayUs = afterFirstReport ? 4000 : 8000;
+    const auto delay =
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayUs)(rng));
     Clock::time_point start = Clock::now();
     if (afterFirstReport) {
         while (round.reported.empty() && Clock::now() - start < std::chrono::seconds(10)) {
@@ -169,6 +173,8 @@ TEST(StoreKillTest, EveryReportedWriteSurvivesSigkill) {
         ASSERT_TRUE(store_test::EntriesStartingWith(folder.path(), "prefs.db.broken").empty());
     }
     EXPECT_GE(roundsWithReports, rounds / 2);
+    RecordProperty("reported_writes", static_cast<int>(everReported.size()));
+    RecordProperty("rounds_with_reports", roundsWithReports);
 
     // The store itself, after the last kill, finds nothing to complain about.
     store_test::LogCapture log;
