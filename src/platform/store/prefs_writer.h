@@ -3,8 +3,8 @@
 // upsert in SQLite's autocommit mode, so it is committed when the call
 // returns; a batch runs in one transaction and lands whole or not at all.
 
+#include "platform/store/preference_values.h"
 #include "platform/store/sqlite_connection.h"
-#include "platform/store/store_opener.h"
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,13 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Long enough to ride out another connection's checkpoint, short enough that
+// a second copy of the game holding the file does not freeze this one.
+constexpr int kBusyTimeoutMs = 250;
+
+}  // namespace
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement(std::exchange(other.statement, nullptr)) {}
@@ -62,6 +69,7 @@ int SqliteConnection::OpenWith(const char* name, int flags) {
         return rc;
     }
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     return SQLITE_OK;
 }
 

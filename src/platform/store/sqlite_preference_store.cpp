@@ -1,6 +1,7 @@
 #include "platform/store/sqlite_preference_store.h"
 
 #include "platform/store/data_folder.h"
+#include "platform/store/store_opener.h"
 
 #include <utility>
 #include <variant>

@@ -13,10 +13,10 @@
 // Main thread only, like the rest of the game.
 
 #include "engine/preference_store.h"
+#include "platform/store/preference_values.h"
 #include "platform/store/prefs_writer.h"
 #include "platform/store/sqlite_connection.h"
 #include "platform/store/store_log.h"
-#include "platform/store/store_opener.h"
 
 #include <chrono>
 #include <cstddef>

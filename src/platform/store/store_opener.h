@@ -2,17 +2,13 @@
 // Opening the preference file: check it, move it aside when it is not a
 // readable store, set the journal up and load every row into memory.
 
-#include "engine/preference_store.h"
+#include "platform/store/preference_values.h"
 #include "platform/store/sqlite_connection.h"
 #include "platform/store/store_log.h"
 
 #include <filesystem>
-#include <map>
-#include <string>
 
 namespace platform {
-
-using PreferenceValues = std::map<std::string, engine::PreferenceStore::Value, std::less<>>;
 
 struct OpenedStore {
     SqliteConnection db;  // no connection: the game runs on memory for now
