@@ -7,11 +7,9 @@ namespace engine {
 namespace {
 constexpr std::size_t kBlockSize = 16 * 1024;
 
-bool DrawsBefore(const DrawItem& x, const DrawItem& y) {
-    if (x.key.space != y.key.space) return x.key.space < y.key.space;
-    if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
-    if (x.key.order != y.key.order) return x.key.order < y.key.order;
-    return x.sequence < y.sequence;
+// Maps a signed value onto unsigned ones in the same order.
+std::uint64_t Biased(std::int32_t v) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(v) + 0x80000000LL);
 }
 }  // namespace
 
@@ -64,7 +62,18 @@ void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
 }
 
 void DrawList::Sort() {
-    std::sort(items_.begin(), items_.end(), DrawsBefore);
+    keys.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawKey& k = items_[i].key;
+        const std::uint64_t space = k.space == DrawSpace::World ? 0 : 1;
+        keys.push_back({(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortEntry& a, const SortEntry& b) {
+        return a.major != b.major ? a.major < b.major : a.minor < b.minor;
+    });
+    sorted.clear();
+    for (const SortEntry& e : keys) sorted.push_back(items_[e.minor & 0xffffffffu]);
+    items_.swap(sorted);
 }
 
 }  // namespace engine

@@ -75,9 +75,17 @@ public:
     std::size_t size() const { return items_.size(); }
 
 private:
+    // Sorting small keys and moving each item once beats sorting the items.
+    struct SortEntry {
+        std::uint64_t major;  // space, layer
+        std::uint64_t minor;  // order, insertion index
+    };
+
     std::string_view Store(std::string_view s);
 
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> sorted;
+    std::vector<SortEntry> keys;
     // Fixed-size blocks keep stored strings in place as the arena grows.
     std::vector<std::unique_ptr<char[]>> blocks;
     std::vector<std::size_t> blockSizes;

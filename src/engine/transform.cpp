@@ -43,9 +43,14 @@ bool Transform::Affine::Inverse(Affine& out) const {
 }
 
 Transform::Affine Transform::LocalMatrix() const {
-    const float rad = localRotation_ * mathf::kDeg2Rad;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
+    // Most objects never turn: skip the trigonometry for them.
+    float cs = 1.0f;
+    float sn = 0.0f;
+    if (localRotation_ != 0.0f) {
+        const float rad = localRotation_ * mathf::kDeg2Rad;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine m;
     m.a = cs * localScale_.x;
     m.b = sn * localScale_.x;
