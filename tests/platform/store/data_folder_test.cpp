@@ -23,14 +23,17 @@ struct FolderCase {
 
 TEST(DataFolderTest, ResolvesOverrideThenXdgThenHome) {
     const FolderCase cases[] = {
-        {"override wins", "/games/plumora-data", {"/xdg", "/home/ann"}, "/games/plumora-data"},
-        {"relative override kept as given", "saves", {"/xdg", "/home/ann"}, "saves"},
-        {"empty override ignored", "", {"/xdg", "/home/ann"}, "/xdg/plumora"},
-        {"xdg", std::nullopt, {"/xdg", "/home/ann"}, "/xdg/plumora"},
+        {"override wins", "/games/plumora-data", {"/xdg", "/players/ann"}, "/games/plumora-data"},
+        {"relative override kept as given", "saves", {"/xdg", "/players/ann"}, "saves"},
+        {"empty override ignored", "", {"/xdg", "/players/ann"}, "/xdg/plumora"},
+        {"xdg", std::nullopt, {"/xdg", "/players/ann"}, "/xdg/plumora"},
         {"xdg without home", std::nullopt, {"/xdg", std::nullopt}, "/xdg/plumora"},
-        {"empty xdg", std::nullopt, {"", "/home/ann"}, "/home/ann/.local/share/plumora"},
-        {"relative xdg", std::nullopt, {"data", "/home/ann"}, "/home/ann/.local/share/plumora"},
-        {"home", std::nullopt, {std::nullopt, "/home/ann"}, "/home/ann/.local/share/plumora"},
+        {"empty xdg", std::nullopt, {"", "/players/ann"}, "/players/ann/.local/share/plumora"},
+        {"relative xdg",
+         std::nullopt,
+         {"data", "/players/ann"},
+         "/players/ann/.local/share/plumora"},
+        {"home", std::nullopt, {std::nullopt, "/players/ann"}, "/players/ann/.local/share/plumora"},
         {"nothing", std::nullopt, {std::nullopt, std::nullopt}, ""},
         {"empty home", std::nullopt, {std::nullopt, ""}, ""},
     };
@@ -67,11 +70,11 @@ private:
 
 TEST_F(DataFolderEnvironmentTest, ReadsTheProcessEnvironment) {
     ::setenv("XDG_DATA_HOME", "/srv/xdg", 1);
-    ::setenv("HOME", "/srv/home", 1);
+    ::setenv("HOME", "/srv/player", 1);
     EXPECT_EQ(ResolveDataFolder(), "/srv/xdg/plumora");
     EXPECT_EQ(ResolveDataFolder(std::filesystem::path("/elsewhere")), "/elsewhere");
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(ResolveDataFolder(), "/srv/home/.local/share/plumora");
+    EXPECT_EQ(ResolveDataFolder(), "/srv/player/.local/share/plumora");
     // Without HOME the user database still knows a home folder.
     ::unsetenv("HOME");
     EXPECT_FALSE(platform::ReadDataFolderEnvironment().home.value_or("").empty());
