@@ -200,7 +200,8 @@ def build(write):
     write("effects/finish_feather.svg", feather_svg())
     entries.append(part_entry("effect/finish/feather", "effects/finish_feather.svg", (-13, -27, 26, 54), (0, 0), 4))
     write("effects/hand.svg", hand_svg())
-    e = part_entry("hand", "effects/hand.svg", HAND_BOX, (0, 0), 0)
+    # drawn at 140 units per world unit: the hand is 0.8 units tall
+    e = part_entry("hand", "effects/hand.svg", HAND_BOX, (0, 0), 0, scale=140.0)
     e["notes"] = "pivot at the fingertip; the art points up; flip it vertically to point down"
     entries.append(e)
     for good, name in ((True, "TrueBough"), (False, "FalseBough")):

@@ -68,7 +68,10 @@ def main():
                      "while the bird's bough is selected.",
         },
         "bough": {"skins": skins, "perches": perches, "width": 2.44,
-                  "notes": "highlight is drawn behind the branch only while the bough is selected."},
+                  "effect_anchor": [1.3, 0.3],
+                  "notes": "highlight is drawn behind the branch only while the bough is selected. "
+                           "effect_anchor is where the completion effect's origin sits in the bough "
+                           "frame (the middle of the four birds)."},
         "clips": effects.CLIPS,
         "entries": entries,
     }

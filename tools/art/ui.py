@@ -85,7 +85,9 @@ def icon_hint(d):
                 "C48,52 62,34 85,34 Z", bulb, stroke="#B5801A", stroke_width=5, stroke_linejoin="round")
     out += rect(66, 104, 38, 12, 4, "#D6DCE6", stroke="#6E7A8C", stroke_width=4)
     out += rect(69, 116, 32, 12, 5, "#B8C0CC", stroke="#6E7A8C", stroke_width=4)
-    out += path("M74,84 Q85,70 96,84", stroke="#E39A1A", stroke_width=4, stroke_linecap="round")
+    out += path("M72,86 L78,94 L85,84 L92,94 L98,86", stroke="#E39A1A", stroke_width=4, stroke_linecap="round",
+                stroke_linejoin="round")
+    out += path("M78,94 V104 M92,94 V104", stroke="#C98A1A", stroke_width=3, stroke_linecap="round")
     out += ellipse(70, 56, 7, 11, "#FFFFFF", opacity=0.8, transform="rotate(30 70 56)")
     return out
 
@@ -538,9 +540,9 @@ def victory_burst():
     out = circle(c, c, 380, d.radial(c, c, 380, [(0, "#FFF8C8", 0.9), (0.6, "#FFF0A0", 0.35), (1, "#FFF0A0", 0)]))
     for i in range(16):
         a = math.radians(i * 22.5)
-        w = math.radians(5.5)
-        out += poly([(c + math.cos(a - w) * 90, c + math.sin(a - w) * 90), (c + math.cos(a - w * 1.8) * 380, c + math.sin(a - w * 1.8) * 380),
-                     (c + math.cos(a + w * 1.8) * 380, c + math.sin(a + w * 1.8) * 380), (c + math.cos(a + w) * 90, c + math.sin(a + w) * 90)],
+        w = math.radians(2.5)
+        out += poly([(c + math.cos(a - w) * 90, c + math.sin(a - w) * 90), (c + math.cos(a - w * 2.6) * 380, c + math.sin(a - w * 2.6) * 380),
+                     (c + math.cos(a + w * 2.6) * 380, c + math.sin(a + w * 2.6) * 380), (c + math.cos(a + w) * 90, c + math.sin(a + w) * 90)],
                     "#FFF3A6", opacity=0.55 if i % 2 == 0 else 0.3)
     for i in range(10):
         a = math.radians(i * 36 + 18)
@@ -556,6 +558,71 @@ def toast():
     out += rect(4, 4, w - 8, h - 14, (h - 14) / 2, "#2E3658", opacity=0.88)
     out += rect(40, 14, w - 80, 10, 5, "#FFFFFF", opacity=0.12)
     return document((0, 0, w, h), out)
+
+
+def attention():
+    d = Defs("a")
+    out = circle(24, 26, 20, "#B5701A")
+    out += circle(24, 24, 20, d.radial(18, 16, 26, [(0, "#FFE27A"), (1, "#FFB02E")]), stroke="#FFFFFF", stroke_width=4)
+    out += line([(24, 14), (24, 27)], "#7A3A10", 6) + circle(24, 34, 3.4, "#7A3A10")
+    return document((0, 0, 48, 48), out, d.text())
+
+
+def banner_placeholder():
+    d = Defs("n")
+    w, h = 1080, 170
+    out = rect(0, 0, w, h, 0, d.linear(0, 0, 0, h, [(0, "#FFFFFF", 0.85), (1, "#EEF2F7", 0.85)]))
+    out += rect(0, 0, w, 4, 0, "#D5DCE6")
+    return document((0, 0, w, h), out, d.text())
+
+
+def icon_no_ads():
+    d = Defs("o")
+    out = circle(80, 84, 70, "#9E1E2E")
+    out += circle(80, 80, 70, d.radial(60, 56, 90, [(0, "#FFFFFF"), (1, "#E8EEF5")]), stroke="#E8384A", stroke_width=12)
+    out += rect(44, 58, 72, 46, 10, "#5AB0EE", stroke="#24406A", stroke_width=5)
+    out += poly([(72, 70), (72, 92), (90, 81)], "#FFFFFF")
+    out += line([(34, 34), (126, 126)], "#E8384A", 12)
+    return document((0, 0, 160, 160), out, d.text())
+
+
+def eye_button():
+    d = Defs("e")
+    out = round_base(d, 130, "#B9E6FF", "#5AB0EE", "#2A72B8")
+    out += path("M25,65 Q65,25 105,65 Q65,105 25,65 Z", "#FFFFFF", stroke="#24406A", stroke_width=5, stroke_linejoin="round")
+    out += circle(65, 65, 15, "#4AA3E6", stroke="#24406A", stroke_width=4) + circle(60, 60, 4, "#FFFFFF")
+    return document((0, 0, 130, 130), out, d.text())
+
+
+def level_pill():
+    d = Defs("l")
+    w, h = 380, 100
+    out = rect(6, 12, w - 12, h - 16, (h - 16) / 2, "#3A2414", opacity=0.25)
+    out += rect(6, 6, w - 12, h - 16, (h - 16) / 2, d.linear(0, 6, 0, h, [(0, "#FFFDF5"), (1, "#FFE9C4")]),
+                stroke="#C9833A", stroke_width=5)
+    for x, a in ((40, -150), (w - 40, -30)):
+        out += group(path("M0,0 C8,-11 27,-11 36,0 C27,11 8,11 0,0 Z", "#79C86A", stroke="#3F8A36", stroke_width=3),
+                     transform=f"translate({x} 48) rotate({a + 180})")
+    return document((0, 0, w, h), out, d.text())
+
+
+def shop_icon_skins():
+    out = path("M10,62 C30,56 56,52 86,46", stroke="#5A3419", stroke_width=14, stroke_linecap="round")
+    out += path("M10,62 C30,56 56,52 86,46", stroke="#A8703F", stroke_width=8, stroke_linecap="round")
+    for x, y, a, c in ((30, 52, -70, "#6ACB55"), (54, 48, -110, "#8BDB6C"), (70, 50, 60, "#6ACB55")):
+        out += group(path("M0,0 C6,-9 20,-9 26,0 C20,9 6,9 0,0 Z", c, stroke="#2F7A2A", stroke_width=2.5),
+                     transform=f"translate({x} {y}) rotate({a})")
+    return document((0, 0, 96, 96), out)
+
+
+def shop_icon_themes():
+    d = Defs("m")
+    out = rect(8, 14, 80, 66, 12, d.linear(0, 14, 0, 80, [(0, "#8FD3F4"), (1, "#E6F3C8")]), stroke="#24406A",
+               stroke_width=5)
+    out += path("M12,72 L36,46 L52,62 L62,52 L84,74 V76 H12 Z", "#6DBB5A")
+    out += circle(66, 32, 8, "#FFD23F")
+    out += rect(8, 14, 80, 66, 12, "none", stroke="#24406A", stroke_width=5)
+    return document((0, 0, 96, 96), out, d.text())
 
 
 # ------------------------------------------------------------ logo
@@ -663,6 +730,13 @@ def items():
         ("ui/victory/laurel", "ui/victory_laurel.svg", laurel()),
         ("ui/victory/burst", "ui/victory_burst.svg", victory_burst()),
         ("ui/logo", "ui/logo.svg", logo()),
+        ("ui/badge/attention", "ui/badge_attention.svg", attention()),
+        ("ui/panel/banner", "ui/panel_banner.svg", banner_placeholder()),
+        ("ui/panel/level_pill", "ui/panel_level_pill.svg", level_pill()),
+        ("ui/icon/no_ads", "ui/icon_no_ads.svg", icon_no_ads()),
+        ("ui/button/hide_ui", "ui/button_hide_ui.svg", eye_button()),
+        ("ui/shop/icon_skins", "ui/shop_icon_skins.svg", shop_icon_skins()),
+        ("ui/shop/icon_themes", "ui/shop_icon_themes.svg", shop_icon_themes()),
     ]
 
 
@@ -677,8 +751,11 @@ NOTES = {
     "ui/panel/frame": "nine-slice friendly: corners of 90 px",
     "ui/logo": "the word drawn as shapes, with the yellow bird on the P",
     "ui/shop/tab_active": "stands on the panel below it: its bottom edge is open",
+    "ui/panel/banner": "full-width strip behind the banner advert, at the bottom of the screen",
+    "ui/panel/level_pill": "background of the \"LEVEL n\" label",
+    "ui/badge/attention": "first child of the settings button until it is pressed once",
 }
-OPEN_EDGES = {"ui/shop/tab_active": "b", "ui/shop/tab_inactive": "b"}
+OPEN_EDGES = {"ui/shop/tab_active": "b", "ui/shop/tab_inactive": "b", "ui/panel/banner": "lrtb"}
 
 
 def build(write):
