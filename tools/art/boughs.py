@@ -128,7 +128,7 @@ def skin_birch():
     for x0, w in ((-10, 9), (24, 6), (58, 10), (98, 7), (138, 9), (176, 6), (206, 5)):
         marks += path(f"M{x0},{-1.5} q{w / 2},3 {w},0 q-{w / 2},3.5 -{w},1.5 z", "#3B3A3F", opacity=0.85)
         if x0 < 150:
-            y = 8 - x0 * 0.012
+            y = 5 - x0 * 0.01
             marks += path(f"M{x0 + 8},{fmt(y)} q{w / 2},-2 {w * 0.8},0.5", stroke="#55545A",
                           stroke_width=1.5, stroke_linecap="round", opacity=0.7)
     branch = _wood(d, "#FFFFFF", "#EEEBE2", "#CFC9BC", "#8E887C", marks)

@@ -502,6 +502,120 @@ bool UiSheet(const art::ArtManifest& m, const std::string& dir, const std::strin
     return c.Save(out);
 }
 
+// Mock popups at the reference canvas, to judge the UI pictures together.
+class Ui {
+public:
+    Ui(Canvas& c, const art::ArtManifest& m, float ox, float oy, float k)
+        : c_(c), m_(m), ox_(ox), oy_(oy), k_(k) {}
+    // Draws a UI picture centred at (x, y) of the 1080 x 1920 canvas, scaled by s.
+    void At(const std::string& role, float x, float y, float s = 1) {
+        const auto* e = m_.Find(role);
+        if (!e) return;
+        int w = static_cast<int>(e->width * s * k_), h = static_cast<int>(e->height * s * k_);
+        c_.Image(e->path, ox_ + x * k_ - w / 2.0f, oy_ + y * k_ - h / 2.0f, w, h);
+    }
+    void Label(const std::string& text, float x, float y, SDL_Color col = {90, 60, 40, 255}) {
+        c_.Text(text, static_cast<int>(ox_ + x * k_), static_cast<int>(oy_ + y * k_) - 12, col,
+                true);
+    }
+
+private:
+    Canvas& c_;
+    const art::ArtManifest& m_;
+    float ox_, oy_, k_;
+};
+
+bool ScreensSheet(const art::ArtManifest& m, const std::string& dir, const std::string& out,
+                  TTF_Font* font) {
+    const float k = 0.5f;
+    const int sw = static_cast<int>(1080 * k), sh = static_cast<int>(1920 * k);
+    Canvas c(4 * (sw + 20) + 20, sh + 40, kSheetBg, dir, font);
+    const SDL_Color white{255, 255, 255, 255};
+    const char* titles[] = {"Victory", "Settings", "Shop", "Rate us"};
+    for (int p = 0; p < 4; ++p) {
+        float ox = 20.0f + static_cast<float>(p) * (sw + 20), oy = 20;
+        if (const auto* bg = m.Find(p % 2 ? "background/5" : "background/6")) {
+            CoverBackground(c, *bg, static_cast<int>(ox), static_cast<int>(oy), sw, sh);
+        }
+        c.Fill(static_cast<int>(ox), static_cast<int>(oy), sw, sh, {20, 20, 40, 110});
+        Ui ui(c, m, ox, oy, k);
+        if (p == 0) ui.At("ui/victory/burst", 540, 640, 1.1f);
+        ui.At("ui/panel/frame", 540, 1000);
+        if (p == 0) ui.At("ui/victory/laurel", 540, 560);
+        ui.At("ui/panel/ribbon", 540, 460);
+        ui.Label(titles[p], 540, 440, white);
+        if (p != 0) ui.At("ui/button/close", 930, 500);
+        if (p == 0) {
+            for (int i = 0; i < 3; ++i) {
+                ui.At("ui/star/filled", 380.0f + 160.0f * static_cast<float>(i), i == 1 ? 600 : 640,
+                      i == 1 ? 1.3f : 1.0f);
+            }
+            ui.At("ui/coin_stack", 540, 840);
+            ui.At("ui/wallet/gold_bar", 540, 980);
+            ui.Label("+30", 580, 978, white);
+            ui.At("ui/button/bonus", 540, 1180);
+            ui.Label("+90", 580, 1175, white);
+            ui.At("ui/button/green", 540, 1360);
+            ui.Label("Next level", 540, 1355, white);
+        } else if (p == 1) {
+            const char* icons[] = {"ui/icon/music", "ui/icon/sfx", "ui/icon/vibration",
+                                   "ui/icon/dark_theme"};
+            const char* names[] = {"Music", "Sound", "Vibration", "Dark theme"};
+            for (int i = 0; i < 4; ++i) {
+                float y = 680.0f + 170.0f * static_cast<float>(i);
+                ui.At(icons[i], 240, y);
+                ui.Label(names[i], 470, y);
+                ui.At(i == 2 ? "ui/switch/off" : "ui/switch/on", 790, y);
+            }
+            ui.At("ui/button/blue", 540, 1380);
+            ui.Label("Privacy", 540, 1375, white);
+        } else if (p == 2) {
+            ui.At("ui/shop/tab_active", 350, 610, 0.9f);
+            ui.At("ui/shop/icon_skins", 350, 610, 0.8f);
+            ui.At("ui/shop/tab_inactive", 730, 610, 0.9f);
+            ui.At("ui/shop/icon_themes", 730, 610, 0.8f);
+            for (int i = 0; i < 4; ++i) {
+                float x = 370.0f + 340.0f * static_cast<float>(i % 2);
+                float y = 860.0f + 390.0f * static_cast<float>(i / 2);
+                ui.At("ui/shop/card", x, y);
+                if (i == 0) ui.At("ui/icon/used", x + 110, y - 150);
+                if (i == 1) ui.At("ui/button/blue", x, y + 120, 0.5f);
+                if (i == 2) {
+                    ui.At("ui/icon/lock", x + 110, y - 150);
+                    ui.At("ui/button/green", x, y + 120, 0.5f);
+                    ui.At("ui/coin", x - 60, y + 116, 0.6f);
+                    ui.Label("1000", x + 20, y + 116, white);
+                }
+                if (i == 3) {
+                    ui.At("ui/button/green", x, y + 120, 0.5f);
+                    ui.At("ui/icon/video", x - 60, y + 116, 0.55f);
+                    ui.Label("1/3", x + 20, y + 116, white);
+                }
+            }
+            // the preview area of the cards: a bough and a theme thumbnail
+            ui.At("ui/gift/closed", 260, 1560, 0.8f);
+            for (int i = 0; i < 5; ++i) {
+                ui.At(i < 2 ? "ui/gift/dot_on" : "ui/gift/dot_off",
+                      420.0f + 50.0f * static_cast<float>(i), 1560);
+            }
+            ui.At("ui/icon/clock", 720, 1560);
+            ui.Label("00:01:30", 840, 1560);
+            ui.At("ui/wallet/gold_bar", 540, 300);
+            ui.Label("1250", 580, 298, white);
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                ui.At(i < 4 ? "ui/star/filled" : "ui/star/empty",
+                      260.0f + 140.0f * static_cast<float>(i), 800, 0.9f);
+            }
+            ui.Label("How do you like Plumora?", 540, 680);
+            ui.At("ui/button/green", 540, 1100);
+            ui.Label("Rate now", 540, 1095, white);
+            ui.At("ui/icon/no_internet", 540, 1400, 0.8f);
+        }
+    }
+    return c.Save(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -539,6 +653,7 @@ int main(int argc, char** argv) {
     ok &= BackgroundSheets(*manifest, dir, outDir, font);
     ok &= LoadingSheet(*manifest, dir, outDir + "/loading.png", font);
     ok &= UiSheet(*manifest, dir, outDir + "/ui.png", font);
+    ok &= ScreensSheet(*manifest, dir, outDir + "/screens.png", font);
     if (font) TTF_CloseFont(font);
     TTF_Quit();
     return ok ? 0 : 1;
