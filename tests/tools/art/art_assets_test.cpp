@@ -204,7 +204,9 @@ TEST_F(ShippedArt, BirdMarkingsDifferInSilhouette) {
             ASSERT_EQ(masks[i].size(), masks[j].size());
             int diff = 0;
             for (size_t p = 0; p < masks[i].size(); ++p) diff += masks[i][p] != masks[j][p];
-            EXPECT_GE(diff, 12) << M().colours[i].marking << " vs " << M().colours[j].marking;
+            // two bodies with the same marking differ by a few anti-aliased pixels
+            // (under 10); distinct markings by 40 and more
+            EXPECT_GE(diff, 25) << M().colours[i].marking << " vs " << M().colours[j].marking;
         }
     }
 }
