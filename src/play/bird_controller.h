@@ -74,7 +74,6 @@ private:
     float Eased(float normalisedTime) const;
     void SetTrigger(std::string_view name);
     void PlayState(std::string_view name);
-    void Settled(BoughController* des, bool isLastBird);
     engine::Routine FinishMove(BoughController* des, bool completed);
     static void OnFlightEnded();
 

@@ -9,6 +9,7 @@
 // has the animated visual as child 2 and the completion effect as child 3.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -64,6 +65,11 @@ public:
     static bool IsAwaitingBirds(const BoughController* bough);
     static void RemoveOneAwaiting(const BoughController* bough);
 
+    // The launch half of TransferBird, for a board map that is already updated
+    // (undo): birds leave from this bough's endIndex down to other's free
+    // perches from other's endIndex + 1 up.
+    void LaunchTo(BoughController* other, int count);
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -74,8 +80,9 @@ private:
     static engine::Routine LaunchBirds(engine::Handle<BoughController> self,
                                        engine::Handle<BoughController> other, int firstPerch,
                                        int count, int sourceIndex);
-    void PlayClip(const char* prefix, int number);
+    void PlayClip(std::string_view name);
     AudioPort* Audio();
+    ScreensPort* Screens();
 };
 
 }  // namespace play

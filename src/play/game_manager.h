@@ -60,6 +60,7 @@ private:
     void Select(BoughController* bough);
     void Deselect(BoughController* bough);
     void MoveSelection(BoughController* to);
+    bool RefusesBirds(BoughController* tapped);
     void MakeMove(BoughController* to, engine::GameObject* hit);
     engine::Handle<engine::GameObject> PlaceMarker(BoughController* selected,
                                                    BoughController* examined,

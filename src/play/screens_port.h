@@ -17,6 +17,8 @@ public:
     virtual void SetDarkTheme(bool dark) = 0;
     // The remove-adverts, rating, settings, victory or shop panel is active.
     virtual bool PopupShowing() const = 0;
+    // The floating "No More Move!" message.
+    virtual void ShowNoMoreMove(std::string_view message) = 0;
     virtual void ShowRate() = 0;
     // Canvas sorting order of the shop button (raised above the victory panel).
     virtual void SetShopButtonSortingOrder(int order) = 0;

@@ -1,0 +1,165 @@
+// BoughController: selection highlight, starting a move, launching the birds.
+
+#include "play/bough_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "model/level_core.h"
+#include "model/level_refs.h"
+#include "model/move_rule.h"
+#include "play/audio_port.h"
+#include "play/bird_controller.h"
+#include "play/collaborators.h"
+#include "play/material_override.h"
+#include "play/screens_port.h"
+
+namespace play {
+
+void BoughController::Start() {
+    if (audioManager == nullptr) audioManager = FindAudio(world());
+    if (uiManager == nullptr) uiManager = FindScreens(world());
+}
+
+void BoughController::OnDestroy() {
+    if (currentDesBough) std::erase(*currentDesBough, this);
+}
+
+AudioPort* BoughController::Audio() {
+    if (audioManager == nullptr) audioManager = FindAudio(world());
+    return audioManager;
+}
+
+ScreensPort* BoughController::Screens() {
+    if (uiManager == nullptr) uiManager = FindScreens(world());
+    return uiManager;
+}
+
+void BoughController::PlayClip(std::string_view name) {
+    if (AudioPort* audio = Audio()) audio->PlayClip(name);
+}
+
+engine::Transform* BoughController::Perch(int index) const {
+    return transform().GetChild(index);
+}
+
+BirdController* BoughController::BirdOn(int perchIndex) const {
+    engine::Transform* perch = Perch(perchIndex);
+    if (perch == nullptr || perch->childCount() == 0) return nullptr;
+    return perch->GetChild(0)->gameObject().GetComponent<BirdController>();
+}
+
+engine::GameObject* BoughController::Root() const {
+    engine::Transform* root = transform().parent();
+    return root != nullptr ? &root->gameObject() : nullptr;
+}
+
+engine::GameObject* BoughController::Visual() const {
+    engine::Transform* root = transform().parent();
+    engine::Transform* visual = root != nullptr ? root->GetChild(2) : nullptr;
+    return visual != nullptr ? &visual->gameObject() : nullptr;
+}
+
+engine::GameObject* BoughController::CompletionEffect() const {
+    engine::Transform* root = transform().parent();
+    engine::Transform* effect = root != nullptr ? root->GetChild(3) : nullptr;
+    return effect != nullptr ? &effect->gameObject() : nullptr;
+}
+
+void BoughController::SetVisualOverride(bool on) {
+    engine::GameObject* visual = Visual();
+    if (visual == nullptr) return;
+    if (auto* highlight = visual->GetComponent<MaterialOverride>()) highlight->SetEnabled(on);
+}
+
+bool BoughController::IsAwaitingBirds(const BoughController* bough) {
+    return currentDesBough && std::find(currentDesBough->begin(), currentDesBough->end(), bough) !=
+                                  currentDesBough->end();
+}
+
+void BoughController::RemoveOneAwaiting(const BoughController* bough) {
+    if (!currentDesBough) return;
+    auto it = std::find(currentDesBough->begin(), currentDesBough->end(), bough);
+    if (it != currentDesBough->end()) currentDesBough->erase(it);
+}
+
+void BoughController::SetBoughSelected(bool selected) {
+    isSelected = selected;
+    GetTopBird();
+    HighLightTopBird(selected);
+}
+
+void BoughController::HighLightTopBird(bool isHighlight) {
+    if (isHighlight) PlayClip("Bird " + std::to_string(topBirdType));
+    for (int i = 0; i < numBirdInTop; ++i) {
+        if (BirdController* bird = BirdOn(endIndex - i)) bird->SetHighlight(isHighlight);
+    }
+}
+
+void BoughController::StartTransfer(BoughController* other) {
+    if (other == nullptr) return;
+    if (!currentDesBough) currentDesBough.emplace();
+    currentDesBough->push_back(other);
+    int freePerches = other->numEmptySlot;
+    if (other->isEmpty()) {
+        other->ResetDetails();
+        freePerches = model::LevelRefs::kPerches;
+    }
+    const int n = std::max(0, std::min(numBirdInTop, freePerches));
+    if (loadLevel != nullptr) loadLevel->AddStep(model::MoveStep(this, other, n));
+    PlayClip(model::FlyBirdSound(n));
+    if (n == 0) {
+        // No bird will land to end the destination's waiting and its look.
+        RemoveOneAwaiting(other);
+        other->SetVisualOverride(false);
+    }
+    TransferBird(other, n, false);
+}
+
+void BoughController::TransferBird(BoughController* other, int numBirdToTransfer, bool isUndo) {
+    if (other == nullptr) return;
+    if (isUndo) {
+        GetTopBird();
+        other->GetTopBird();
+    }
+    model::LevelRefs::Transfer(*this, *other, numBirdToTransfer);
+    LaunchTo(other, numBirdToTransfer);
+}
+
+void BoughController::LaunchTo(BoughController* other, int count) {
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
+    world().RunTask(LaunchBirds(this, other, other->endIndex + 1, count, endIndex));
+}
+
+engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> self,
+                                             engine::Handle<BoughController> other, int firstPerch,
+                                             int count, int sourceIndex) {
+    for (int k = 0; k < count; ++k) {
+        if (!self || !other) co_return;  // the board went away with the scene
+        const int perch = firstPerch + k;
+        BirdController* bird = self->BirdOn(sourceIndex);
+        engine::Transform* des = other->Perch(perch);
+        if (bird != nullptr && des != nullptr) bird->Move(des, k == count - 1);
+        --sourceIndex;
+        co_await engine::Wait::Realtime(kLaunchSpacing);
+    }
+    if (!self) co_return;
+    self->isSelected = false;
+    self->GetTopBird();
+    self->HighLightTopBird(false);
+}
+
+void BoughController::FreeBough() {
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
+    PlayClip("done bough");
+    PlayClip("fly 3 bird");
+    for (int perch = 0; perch < model::LevelRefs::kPerches; ++perch) {
+        if (BirdController* bird = BirdOn(perch)) bird->MoveOutScreen(perch == 3);
+    }
+}
+
+}  // namespace play

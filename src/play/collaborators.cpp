@@ -1,0 +1,30 @@
+#include "play/collaborators.h"
+
+#include "engine/world.h"
+#include "play/ads_port.h"
+#include "play/analytics_port.h"
+#include "play/audio_port.h"
+#include "play/screens_port.h"
+#include "play/victory_roll_port.h"
+
+namespace play {
+
+// The components implement these interfaces beside engine::Component, so the
+// world's typed search finds them by cross-cast.
+ScreensPort* FindScreens(engine::World& world) {
+    return world.FindObjectOfType<ScreensPort>(true);
+}
+AudioPort* FindAudio(engine::World& world) {
+    return world.FindObjectOfType<AudioPort>(true);
+}
+AdsPort* FindAds(engine::World& world) {
+    return world.FindObjectOfType<AdsPort>(true);
+}
+AnalyticsPort* FindAnalytics(engine::World& world) {
+    return world.FindObjectOfType<AnalyticsPort>(true);
+}
+VictoryRollPort* FindVictoryRoll(engine::World& world) {
+    return world.FindObjectOfType<VictoryRollPort>(true);
+}
+
+}  // namespace play

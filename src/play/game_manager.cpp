@@ -1,0 +1,266 @@
+// GameManager: taps to selections and moves, and the tutorials of levels 1 to 3.
+
+#include "play/game_manager.h"
+
+#include "engine/camera.h"
+#include "engine/collider2d.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "play/bough_controller.h"
+#include "play/collaborators.h"
+#include "play/load_level.h"
+#include "play/material_override.h"
+#include "play/screen_ratio.h"
+#include "play/screens_port.h"
+
+namespace play {
+
+namespace {
+
+constexpr float kMarkerBase = 1.45f;
+constexpr float kMarkerPerRatio = -0.75f;
+
+bool IsZero(engine::Vector3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f;
+}
+
+BoughController* BoughOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<BoughController>() : nullptr;
+}
+
+BoughController* SlotBough(const std::vector<engine::GameObject*>& column, std::size_t slot) {
+    return slot < column.size() ? BoughOf(column[slot]) : nullptr;
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    if (instance == nullptr) {
+        instance = this;
+    } else if (instance != this) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    if (uiManager == nullptr) uiManager = FindScreens(world());
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool GameManager::PopupShowing() const {
+    return uiManager != nullptr && uiManager->PopupShowing();
+}
+
+void GameManager::Update() {
+    const engine::Input& input = world().input();
+    if (!input.pointerDown() || input.pointerDownConsumed() || PopupShowing()) return;
+    HandleTap(input.pointerDownPosition());
+}
+
+void GameManager::HandleTap(engine::Vector2 screenPosition) {
+    if (loadLevel == nullptr) return;
+    const engine::Camera* camera = world().mainCamera();
+    if (camera == nullptr) return;
+    const engine::Vector3 point = camera->ScreenToWorld(screenPosition);
+    engine::Collider2D* collider = world().physics().OverlapPoint(point.xy());
+    if (collider == nullptr) return;
+    engine::GameObject* hit = &collider->gameObject();
+    engine::Transform* first = hit->transform().GetChild(0);
+    BoughController* tapped = first != nullptr ? BoughOf(&first->gameObject()) : nullptr;
+    if (tapped == nullptr) return;
+
+    const int level = loadLevel->currentLevel;
+    if (level >= 3) {
+        NormalPlay(tapped, hit);
+    } else if (level == 2) {
+        MarkerTutorial(tapped, hit);
+    } else if (level == 1) {
+        HandTutorial(tapped, hit);
+    }
+}
+
+void GameManager::Select(BoughController* bough) {
+    bough->isSelected = true;
+    bough->GetTopBird();
+    bough->HighLightTopBird(true);
+    firstBough = bough;
+}
+
+void GameManager::Deselect(BoughController* bough) {
+    bough->isSelected = false;
+    bough->GetTopBird();
+    bough->HighLightTopBird(false);
+}
+
+void GameManager::MoveSelection(BoughController* to) {
+    if (firstBough != nullptr) Deselect(firstBough);
+    Select(to);
+}
+
+// A second tap that is not the selection: the birds go unless the tapped bough
+// is full or shows another colour on top, in which case it takes the selection.
+bool GameManager::RefusesBirds(BoughController* tapped) {
+    if (tapped->isFull()) return true;
+    if (tapped->isEmpty()) return false;
+    tapped->GetTopBird();
+    return tapped->topBirdType != firstBough->topBirdType;
+}
+
+void GameManager::MakeMove(BoughController* to, engine::GameObject* hit) {
+    // The destination's look stays on until the last bird of the move lands.
+    if (engine::Transform* visual = hit->transform().GetChild(2)) {
+        if (auto* highlight = visual->gameObject().GetComponent<MaterialOverride>()) {
+            highlight->SetEnabled(true);
+        }
+    }
+    BoughController* source = firstBough;
+    firstBough = nullptr;
+    secondBough = nullptr;
+    source->StartTransfer(to);
+}
+
+void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
+    if (firstBough == nullptr) {
+        if (tapped->isEmpty() || BoughController::IsAwaitingBirds(tapped)) return;
+        Select(tapped);
+        return;
+    }
+    if (tapped == firstBough) {
+        Deselect(firstBough);
+        firstBough = nullptr;
+        return;
+    }
+    secondBough = tapped;
+    if (RefusesBirds(tapped)) {
+        MoveSelection(tapped);
+        secondBough = nullptr;
+        return;
+    }
+    MakeMove(tapped, hit);
+    if (loadLevel->currentLevel == 3 && firstMove) {
+        loadLevel->InitHand();
+        firstMove = false;
+    }
+}
+
+void GameManager::MarkerTutorial(BoughController* tapped, engine::GameObject* hit) {
+    if (IsZero(addPos)) GetAddPosTutor();
+    if (firstBough == nullptr) {
+        if (tapped->isEmpty()) return;
+        Select(tapped);
+        CheckBough(firstBough);
+        return;
+    }
+    if (tapped == firstBough) {
+        Deselect(firstBough);
+        firstBough = nullptr;
+        DestroyCheckBough();
+        return;
+    }
+    secondBough = tapped;
+    if (RefusesBirds(tapped)) {
+        MoveSelection(tapped);
+        secondBough = nullptr;
+        DestroyCheckBough();
+        CheckBough(firstBough);
+        return;
+    }
+    DestroyCheckBough();
+    MakeMove(tapped, hit);
+}
+
+void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit) {
+    const auto& left = loadLevel->boughLeft;
+    const auto& right = loadLevel->boughRight;
+    if (firstBough == nullptr) {
+        if (tapped->isEmpty()) return;
+        Select(tapped);
+        engine::GameObject* target = nullptr;
+        if (hit->name() == "bough_left1" && !right.empty()) target = right[0];
+        if (hit->name() == "bough_left2" && !left.empty()) target = left[0];
+        if (target != nullptr) {
+            loadLevel->HandPositon(&target->transform(), target->transform().position());
+        }
+        return;
+    }
+    if (tapped == firstBough) {
+        Deselect(firstBough);
+        firstBough = nullptr;
+        engine::GameObject* handObject = loadLevel->Hand();
+        if (handObject != nullptr && !left.empty() && left[0] != nullptr) {
+            handObject->transform().SetPosition(left[0]->transform().position() +
+                                                engine::Vector3(0.0f, -kHandBelowBough, 0.0f));
+        }
+        return;
+    }
+    tapped->GetTopBird();
+    MakeMove(tapped, hit);
+}
+
+void GameManager::GetAddPosTutor() {
+    const float ratio = ScreenRatio(world().screen());
+    addPos = engine::Vector3((ratio - kDesignRatio) * kMarkerPerRatio + kMarkerBase, 0.0f, 0.0f);
+}
+
+void GameManager::CheckBough(BoughController* bough) {
+    if (bough == nullptr || loadLevel == nullptr) return;
+    const auto& left = loadLevel->boughLeft;
+    const auto& right = loadLevel->boughRight;
+    BoughController* first = nullptr;
+    BoughController* second = nullptr;
+    engine::Vector3 firstOffset = addPos;
+    engine::Vector3 secondOffset = addPos;
+    switch (bough->boughID) {
+        case 0:
+            first = SlotBough(left, 1);
+            second = SlotBough(right, 0);
+            secondOffset = -addPos;
+            break;
+        case 1:
+            first = SlotBough(left, 0);
+            second = SlotBough(left, 1);
+            break;
+        case 2:
+            first = SlotBough(left, 0);
+            second = SlotBough(right, 0);
+            secondOffset = -addPos;
+            break;
+        default:
+            return;
+    }
+    checkBough1 = PlaceMarker(bough, first, firstOffset);
+    checkBough2 = PlaceMarker(bough, second, secondOffset);
+}
+
+engine::Handle<engine::GameObject> GameManager::PlaceMarker(BoughController* selected,
+                                                            BoughController* examined,
+                                                            engine::Vector3 offset) {
+    if (examined == nullptr) return {};
+    examined->GetTopBird();
+    const engine::Template* marker = nullptr;
+    if (examined->isFull()) {
+        marker = &FalseBough;
+    } else if (!examined->isEmpty()) {
+        marker = examined->topBirdType == selected->topBirdType ? &TrueBough : &FalseBough;
+    }
+    if (marker == nullptr || !*marker) return {};
+    engine::GameObject* placed = world().Instantiate(*marker, &examined->transform());
+    if (placed == nullptr) return {};
+    placed->transform().SetPosition(placed->transform().position() + offset);
+    return placed;
+}
+
+void GameManager::DestroyCheckBough() {
+    if (checkBough1) world().Destroy(checkBough1.Get());
+    if (checkBough2) world().Destroy(checkBough2.Get());
+    checkBough1.Reset();
+    checkBough2.Reset();
+}
+
+void GameManager::ReleaseBoughController() {
+    firstBough = nullptr;
+    secondBough = nullptr;
+}
+
+}  // namespace play

@@ -1,0 +1,210 @@
+// LoadLevel: lifecycle, scene start, level loading, next level and restart.
+
+#include "play/load_level.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "model/level_refs.h"
+#include "play/ads_port.h"
+#include "play/analytics_port.h"
+#include "play/audio_port.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/collaborators.h"
+#include "play/event_names.h"
+#include "play/game_manager.h"
+#include "play/screens_port.h"
+#include "play/victory_roll_port.h"
+#include "play/view_calls.h"
+#include "state/preferences.h"
+
+namespace play {
+
+LoadLevel::LoadLevel() = default;
+LoadLevel::~LoadLevel() = default;
+
+void LoadLevel::Awake() {
+    if (instance != nullptr && instance != this) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    SetView(this);
+}
+
+void LoadLevel::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LoadLevel::Start() {
+    if (instance != this) return;
+    StartScene();
+}
+
+engine::PreferenceStore& LoadLevel::Prefs() {
+    if (prefs != nullptr) return *prefs;
+    if (!memoryPrefs) {
+        engine::Log::Error("LoadLevel: no preference store; progress is kept for this run only");
+        memoryPrefs = std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    return *memoryPrefs;
+}
+
+ScreensPort* LoadLevel::Screens() {
+    if (uiManager == nullptr) uiManager = FindScreens(world());
+    return uiManager;
+}
+
+AudioPort* LoadLevel::Audio() {
+    if (audioManager == nullptr) audioManager = FindAudio(world());
+    return audioManager;
+}
+
+AdsPort* LoadLevel::Ads() {
+    return FindAds(world());
+}
+
+AnalyticsPort* LoadLevel::Analytics() {
+    return FindAnalytics(world());
+}
+
+VictoryRollPort* LoadLevel::VictoryRoll() {
+    return FindVictoryRoll(world());
+}
+
+void LoadLevel::TrackEvent(std::string_view name) {
+    if (AnalyticsPort* analytics = Analytics()) {
+        analytics->TrackEvent(name);
+    } else {
+        engine::Log::Info(std::string("LoadLevel: no analytics for event ") + std::string(name));
+    }
+}
+
+void LoadLevel::StartScene() {
+    if (AdsPort* ads = Ads()) {
+        ads->ShowBanner(true);
+    } else {
+        engine::Log::Info("LoadLevel: no advert controller; no banner");
+    }
+    CheckResolution();
+    InitBoughType(true);
+    currentLevel = state::Read(Prefs(), state::Keys::currentLevel);
+    LoadLevelData(currentLevel, false);
+    ApplyStartBoosterState();
+    AdsPort* ads = Ads();
+    if (ads != nullptr && ads->noAds()) HideAdMarkers();
+    ShowBoosterCounters();
+}
+
+// Rows of the board map by boughID: left slot i shows row 2i, right slot i row 2i + 1.
+void LoadLevel::BindBoughs() {
+    std::vector<model::BoughCore*> byID;
+    const std::size_t slots = std::max(boughLeft.size(), boughRight.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        for (const auto* column : {&boughLeft, &boughRight}) {
+            engine::GameObject* object = i < column->size() ? (*column)[i] : nullptr;
+            BoughController* bough =
+                object != nullptr ? object->GetComponent<BoughController>() : nullptr;
+            if (bough != nullptr && bough->loadLevel == nullptr) bough->loadLevel = this;
+            byID.push_back(bough);
+        }
+    }
+    SetBoughs(std::move(byID));
+}
+
+BoughController* LoadLevel::BoughByID(int boughID) const {
+    return dynamic_cast<BoughController*>(Bough(boughID));
+}
+
+// A level number past the document plays its records again from the first.
+static int RecordNumberFor(const model::LevelManager& manager, int levelID) {
+    const auto& levels = manager.levels;
+    for (const auto& level : levels) {
+        if (level.no == levelID) return levelID;
+    }
+    if (levels.empty() || levelID < 1) return levelID;
+    return levels[static_cast<std::size_t>(levelID - 1) % levels.size()].no;
+}
+
+void LoadLevel::LoadLevelData(int levelID, bool isReload) {
+    if (!isReload) TrackEvent(LevelEventName("PLAY_LEVEL_", levelID));
+    if (!state::Has(Prefs(), state::Keys::darkTheme.name)) {
+        const engine::LocalClock* clock = world().services().localClock;
+        const int hour = clock != nullptr ? clock->Now().hour : 12;
+        if (ScreensPort* screens = Screens()) screens->SetDarkTheme(hour < 6 || hour > 17);
+    }
+    isAddBough = false;
+    BirdController::numBirdFlying = 0;
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(true);
+    BoughController::currentDesBough.reset();
+    ClearSteps();
+    view::SetText(levelLabel, "LEVEL " + std::to_string(levelID));
+
+    getLevelData(levelID);
+    if (levelData.no != levelID) {
+        const int record = RecordNumberFor(levelManager, levelID);
+        if (record != levelID) getLevelData(record);
+        if (levelData.no != record) {
+            engine::Log::Error("LoadLevel: the level document has no level " +
+                               std::to_string(levelID));
+        }
+    }
+    InitBough();
+    view::SetInteractable(undoButton, false);
+    ApplyBoosterIntro();
+}
+
+void LoadLevel::DoneBoughAndCheckLevelCompleted() {
+    --numBoughToWin;
+    if (numBoughToWin == 0) StartCoroutine(CompletedLevel());
+}
+
+void LoadLevel::OnClickNextLevel() {
+    TrackEvent("BTN_NEXT");
+    currentLevel = state::Read(Prefs(), state::Keys::currentLevel);
+    isShowedInters = false;
+    showInterInThisLevel = !showInterInThisLevel;
+    isAddBough = false;
+    view::PlayState(goldBar, "hide_gold_bar");
+    LoadLevelData(currentLevel, false);
+    view::SetActive(victory, false);
+    if (ScreensPort* screens = Screens()) screens->SetShopButtonSortingOrder(1);
+    // The decorative bird of the victory display sits under the panel's first
+    // child's first child, after the panel's own picture there.
+    engine::GameObject* holder = view::Child(view::Child(victory, 0), 0);
+    if (engine::GameObject* victoryBird = view::Child(holder, 1)) world().Destroy(victoryBird);
+}
+
+void LoadLevel::OnClickReload() {
+    if (reloadButton != nullptr && reloadButton->transform().childCount() >= 1) DestroyHand();
+    TrackEvent(LevelEventName("REPLAY_LEVEL_", currentLevel));
+    TrackEvent("BTN_RESET");
+    StartCoroutine(ReloadMap());
+}
+
+engine::Routine LoadLevel::ReloadMap() {
+    if (InterstitialDue()) Ads()->ShowInterstitial();
+    co_await engine::Wait::Realtime(kReloadWait);
+    DestroyAllBird();
+    if (currentLevel == 2 && gameManager != nullptr) gameManager->DestroyCheckBough();
+    if (gameManager != nullptr) gameManager->ReleaseBoughController();
+    BoughController::currentDesBough.reset();
+    LoadLevelData(currentLevel, true);
+}
+
+void LoadLevel::OnApplicationPause(bool paused) {
+    if (paused) return;
+    ScreensPort* screens = Screens();
+    if (screens == nullptr || !screens->outFromRate()) return;
+    screens->SetOutFromRate(false);
+    if (screens->rateAuto()) {
+        screens->SetRateAuto(false);
+        OnClickNextLevel();
+    }
+}
+
+}  // namespace play

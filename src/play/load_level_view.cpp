@@ -1,0 +1,116 @@
+// LoadLevel: what the model's undo, hint and dead-end check ask of the scene.
+
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "play/audio_port.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/game_manager.h"
+#include "play/load_level.h"
+#include "play/screens_port.h"
+#include "play/view_calls.h"
+
+namespace play {
+
+engine::GameObject* LoadLevel::ButtonFor(model::BoosterButton button) const {
+    switch (button) {
+        case model::BoosterButton::addBough:
+            return addBoughButton;
+        case model::BoosterButton::hint:
+            return hintButton;
+        case model::BoosterButton::reload:
+            return reloadButton;
+        case model::BoosterButton::undo:
+            return undoButton;
+    }
+    return nullptr;
+}
+
+void LoadLevel::SetHintInteractable(bool interactable) {
+    view::SetInteractable(hintButton, interactable);
+}
+
+int LoadLevel::ButtonChildCount(model::BoosterButton button) const {
+    const engine::GameObject* object = ButtonFor(button);
+    return object != nullptr ? object->transform().childCount() : 0;
+}
+
+void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
+    engine::GameObject* button = ButtonFor(placement.button);
+    if (button == nullptr || !handPrefab) return;
+    engine::GameObject* created = world().Instantiate(handPrefab, &button->transform());
+    if (created == nullptr) return;
+    hand = created;
+    engine::Transform& t = created->transform();
+    t.SetPosition(t.position() + engine::Vector3(0.0f, placement.offsetY, 0.0f));
+    engine::GameObject* picture = view::Child(created, 0);
+    if (picture == nullptr) return;
+    if (placement.flipPicture) {
+        if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) {
+            sprite->flipY = !sprite->flipY;
+        }
+    }
+    picture->transform().SetLocalRotation(picture->transform().localRotation() +
+                                          placement.pictureAngle);
+}
+
+void LoadLevel::MoveHand(model::BoosterButton button) {
+    engine::GameObject* object = ButtonFor(button);
+    if (object == nullptr) return;
+    HandPositon(&object->transform(), object->transform().position());
+}
+
+bool LoadLevel::DoneTutor() const {
+    return gameManager != nullptr && gameManager->DoneTutor();
+}
+
+void LoadLevel::FinishUndoTutor() {
+    DestroyHand();
+    if (gameManager != nullptr) gameManager->SetDoneTutor(true);
+}
+
+void LoadLevel::ShowNoMoreMove(std::string_view message) {
+    if (ScreensPort* screens = Screens()) {
+        screens->ShowNoMoreMove(message);
+    }
+}
+
+void LoadLevel::PlayClip(std::string_view soundName) {
+    if (AudioPort* audio = Audio()) audio->PlayClip(soundName);
+}
+
+void LoadLevel::StartTransfer(model::BoughCore& src, model::BoughCore& des) {
+    auto* from = dynamic_cast<BoughController*>(&src);
+    auto* to = dynamic_cast<BoughController*>(&des);
+    if (from != nullptr && to != nullptr) from->StartTransfer(to);
+}
+
+void LoadLevel::FlyBirdsBack(model::BoughCore& from, model::BoughCore& to, int count) {
+    auto* source = dynamic_cast<BoughController*>(&from);
+    auto* target = dynamic_cast<BoughController*>(&to);
+    if (source != nullptr && target != nullptr) source->LaunchTo(target, count);
+}
+
+void LoadLevel::ReturnCompletedBirds(std::span<const model::BirdReturn> birds) {
+    if (parentOutScreen == nullptr) return;
+    // Take every bird first: re-parenting one changes the others' places from the end.
+    const int children = parentOutScreen->childCount();
+    std::vector<BirdController*> taken;
+    for (const model::BirdReturn& r : birds) {
+        engine::Transform* child = parentOutScreen->GetChild(children - r.fromEnd);
+        taken.push_back(child != nullptr ? child->gameObject().GetComponent<BirdController>()
+                                         : nullptr);
+    }
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
+    for (std::size_t i = 0; i < birds.size(); ++i) {
+        auto* bough = dynamic_cast<BoughController*>(birds[i].bough);
+        engine::Transform* perch = bough != nullptr ? bough->Perch(birds[i].perch) : nullptr;
+        if (taken[i] != nullptr && perch != nullptr) taken[i]->Move(perch, birds[i].isLastBird);
+    }
+}
+
+}  // namespace play
