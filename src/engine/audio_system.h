@@ -15,7 +15,8 @@ class AudioSystem {
 public:
     AudioSystem() : backend_(&nullBackend) {}
 
-    // nullptr restores the null backend. Not owned.
+    // nullptr restores the null backend. Not owned: it must outlive the world or be
+    // detached first (sources stop their voices when the world is torn down).
     void SetBackend(AudioBackend* backend) {
         backend_ = backend != nullptr ? backend : &nullBackend;
     }

@@ -26,13 +26,14 @@ Coroutine RoutineScheduler::Start(Routine routine, const Component* owner) {
 }
 
 void RoutineScheduler::Step(std::size_t index) {
-    const std::uint64_t previous = runningId;
-    runningId = entries[index].id;
     std::coroutine_handle<> leaf = entries[index].root.promise().leaf;
+    entries[index].running = true;
+    ++runningDepth;
     leaf.resume();
-    runningId = previous;
+    --runningDepth;
     // The vector may have grown while the routine ran: index again.
     Entry& entry = entries[index];
+    entry.running = false;
     if (entry.stopped) {
         // Stopped from inside itself: its frame could only go once it had suspended.
         entry.root.destroy();
@@ -68,9 +69,10 @@ void RoutineScheduler::Kill(Entry& entry) {
     if (entry.stopped) return;
     entry.stopped = true;
     --liveCount;
-    if (entry.id != runningId) entry.root.destroy();
-    // A running entry is destroyed by Step once it suspends. A nested chain that is
-    // running has the same id as its root, so this covers every frame of it.
+    // A running entry (this one, or one that started the routine now running) is
+    // destroyed by its Step once it suspends; destroying it here would pull the
+    // frame from under its own call stack.
+    if (!entry.running) entry.root.destroy();
 }
 
 bool RoutineScheduler::IsDue(const Entry& e) const {
@@ -138,7 +140,7 @@ bool RoutineScheduler::IsRunning(Coroutine routine) const {
 }
 
 void RoutineScheduler::Compact() {
-    if (runningId != 0) return;
+    if (runningDepth > 0) return;
     std::erase_if(entries, [](const Entry& e) { return e.stopped; });
 }
 

@@ -55,6 +55,7 @@ private:
         std::int64_t notBeforeFrame = 0;
         std::int64_t dueMicros = 0;
         bool stopped = false;
+        bool running = false;  // on the call stack (routines may start routines)
     };
 
     void Step(std::size_t index);
@@ -66,7 +67,7 @@ private:
     std::vector<Entry> entries;
     Clock clock;
     std::uint64_t nextId = 1;
-    std::uint64_t runningId = 0;
+    int runningDepth = 0;
     std::size_t liveCount = 0;
     bool inEndOfFrame = false;
 };

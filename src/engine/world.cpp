@@ -24,16 +24,27 @@ World::World() {
 }
 
 World::~World() {
-    // Routines may hold handles into objects; end them before the objects go.
+    // Tear down like an unload, so OnDisable/OnDestroy run and components can clear
+    // class-wide instances that would otherwise dangle into the next world.
+    inFrame_ = true;  // scene loads asked now wait for a frame that never comes
+    for (int pass = 0; pass < 4; ++pass) {
+        bool any = false;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject& o = *objects[i];
+            if (o.destroyed || o.transform_.parent() != nullptr) continue;
+            DestroyNow(o);
+            any = true;
+        }
+        ProcessDestroyQueues();
+        if (!any) break;
+    }
     routines_.StopAll();
     tasks_.StopAll();
     invocations.clear();
+    // Whatever OnDestroy kept creating goes without callbacks.
     for (auto& o : objects) {
         for (auto& c : o->components_) c->ExpireHandles();
         o->ExpireHandles();
-    }
-    // Children's transforms point at their parents: drop every link before freeing.
-    for (auto& o : objects) {
         o->transform_.parent_ = nullptr;
         o->transform_.children.clear();
     }

@@ -22,6 +22,10 @@
 // objects created or destroyed by Update, routines, tasks or callbacks.
 // Pause (SetPaused) tells every component through OnApplicationPause; frames may
 // still run while paused (the platform decides), but tasks do not advance.
+//
+// Destroying the world destroys every object as an unload does (OnDisable,
+// OnDestroy), so the render and audio backends and the services handed to it must
+// outlive it.
 
 #include <cstdint>
 #include <functional>

@@ -53,6 +53,8 @@ protected:
         music = MakeSource("music", true);
         click = MakeSource("click", false);
     }
+    // The backend dies before the world (a base member): detach it first.
+    void TearDown() override { world.audio().SetBackend(nullptr); }
     AudioSource* MakeSource(const char* clip, bool loop) {
         auto* s = world.CreateObject(clip)->AddComponent<AudioSource>();
         s->clip = AudioClip{clip};

@@ -232,6 +232,7 @@ TEST_P(RoutineStops, StopsOnlyWhenItsObjectGoesAway) {
     EXPECT_EQ(frameGone, !GetParam().keepsRunning);
     EXPECT_EQ(world.routines().IsRunning(routine), GetParam().keepsRunning);
     EXPECT_EQ(world.routines().activeCount(), GetParam().keepsRunning ? 1u : 0u);
+    world.routines().StopAll();  // the guard writes to this frame's locals when it goes
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,6 +342,37 @@ TEST_F(WorldTest, CancelInvokeDropsPendingCallsAndAnInvokeMayInvokeAgain) {
     c->CancelInvoke();
     RunFrames(700);
     EXPECT_EQ(cancelled, 0);
+}
+
+// --- a routine stopped by a routine it started --------------------------------
+
+Routine StopOther(Component* target, Coroutine* victim, int* steps) {
+    ++*steps;
+    target->StopCoroutine(*victim);  // the victim is on the call stack right now
+    co_await Wait::NextFrame();
+    ++*steps;
+}
+
+Routine StartsItsOwnStopper(Component* helper, Component* self, Coroutine* selfId, int* steps) {
+    co_await Wait::NextFrame();
+    ++*steps;
+    helper->StartCoroutine(StopOther(self, selfId, steps));
+    ++*steps;  // this step still finishes
+    co_await Wait::NextFrame();
+    ++*steps;  // never reached
+}
+
+class Plain : public Component {};
+
+TEST_F(WorldTest, RoutineStoppedByARoutineItStartedEndsAtItsNextWait) {
+    auto* self = world.CreateObject("self")->AddComponent<Plain>();
+    auto* helper = world.CreateObject("helper")->AddComponent<Plain>();
+    int steps = 0;
+    Coroutine selfId = self->StartCoroutine(StartsItsOwnStopper(helper, self, &selfId, &steps));
+    RunFrames(4);
+    EXPECT_EQ(steps, 4);  // outer 1, stopper 1, outer 1, stopper's second step 1
+    EXPECT_FALSE(world.routines().IsRunning(selfId));
+    EXPECT_EQ(world.routines().activeCount(), 0u);
 }
 
 }  // namespace

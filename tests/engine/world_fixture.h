@@ -19,9 +19,10 @@ protected:
     }
     std::int64_t frame() const { return world.time().frameCount(); }
 
+    // Declared before the world: its teardown still writes callbacks here.
+    std::vector<std::string> events;
     World world;
     FixedStepClock clock{60};
-    std::vector<std::string> events;
 };
 
 // Writes "<tag> <callback>" for each lifecycle callback.
