@@ -348,11 +348,26 @@ def build(write):
     return entries
 
 
+def _inner(svg_text):
+    return svg_text.split(">", 1)[1].rsplit("</svg>", 1)[0]
+
+
 def loading_overlay(defs, dark):
-    """A soft light where the logo sits and a calm band for the progress bar."""
+    """A soft light where the logo sits, a calm band for the progress bar, and a
+    blossoming branch reaching in from the right for the loading bird to aim at."""
     c = "#FFFFFF" if not dark else "#B8C2FF"
     out = glow(defs, W / 2, 640, 430, c, 0.55 if not dark else 0.25)
     band = defs.linear(0, 1380, 0, 1620, [(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.35 if not dark else 0.12),
                                           (1, "#FFFFFF", 0)])
     out += rect(0, 1380, W, 240, 0, band)
+    import boughs
+    branch, back, front, _hl, bdefs = boughs.skin_blossom()
+    art = _inner(boughs.document(boughs.BOX, back)) + _inner(boughs.document(boughs.BOX, branch, bdefs))
+    art += _inner(boughs.document(boughs.BOX, front))
+    # mirrored so it grows from the right edge, 1 world unit = 192 canvas units
+    out += group(art, transform=f"translate({W} 1180) scale(-1.92 1.92)", opacity=0.95)
+    for x, y, k in ((220, 1010, 1.0), (300, 960, 0.7), (860, 880, 0.8)):
+        c2 = "#6C7A8C" if not dark else "#C8D2F0"
+        out += path(f"M{x - 18 * k},{y} q{9 * k},-10 {18 * k},0 q{9 * k},-10 {18 * k},0", stroke=c2,
+                    stroke_width=4, stroke_linecap="round", opacity=0.7)
     return out

@@ -11,6 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 import birds  # noqa: E402
 import boughs  # noqa: E402
@@ -61,7 +62,7 @@ def main():
         "conventions": CONVENTIONS,
         "bird": {
             "colours": colour_table,
-            "parts": ["glow", "tail", "body", "head", "blink", "wing"],
+            "parts": ["glow", "tail", "body", "head", "wing", "blink"],
             "height": 0.55,
             "notes": "blink uses the head's box, offset and pivot: draw it with the head's transform, "
                      "only while the eyes are closed. glow is shared by every colour and shown "
