@@ -1,0 +1,84 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseSize(const std::string& text, engine::ScreenSize& size) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    const char* begin = text.data();
+    const char* mid = begin + x;
+    const char* end = begin + text.size();
+    auto a = std::from_chars(begin, mid, w);
+    auto b = std::from_chars(mid + 1, end, h);
+    if (a.ec != std::errc() || a.ptr != mid || b.ec != std::errc() || b.ptr != end) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    size = {w, h};
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    double v = 0.0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    if (!std::isfinite(v) || v < 0.0 || v > 600.0) return false;
+    seconds = v;
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+    ParsedOptions out;
+    AppOptions& o = out.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        const bool takesValue = a == "--size" || a == "--data-dir" || a == "--assets" ||
+                                a == "--screenshot" || a == "--settle";
+        if (!takesValue) {
+            out.error = "unknown option " + a;
+            return out;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            out.error = a + " needs a value";
+            return out;
+        }
+        const std::string& v = args[++i];
+        if (a == "--size" && !ParseSize(v, o.size)) {
+            out.error = "--size wants WIDTHxHEIGHT (64..8192 each), got " + v;
+            return out;
+        }
+        if (a == "--settle" && !ParseSeconds(v, o.settleSeconds)) {
+            out.error = "--settle wants seconds between 0 and 600, got " + v;
+            return out;
+        }
+        if (a == "--data-dir") o.dataDir = v;
+        if (a == "--assets") o.assets = v;
+        if (a == "--screenshot") o.screenshot = v;
+    }
+    return out;
+}
+
+std::string UsageText(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "  --size WxH          window size in points (default 540x1080); its shape is the "
+           "game's\n"
+           "  --data-dir DIR      where the saved progress lives (default "
+           "$XDG_DATA_HOME/plumora)\n"
+           "  --assets DIR        the game's assets folder\n"
+           "  --screenshot FILE   draw one frame with no window, write it as PNG, and exit\n"
+           "  --settle SECONDS    game time before that frame (default 4)\n"
+           "  --help              this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/platform_services.h"
+
+#include "engine/log.h"
+#include "platform/store/data_folder.h"
+
+namespace app {
+namespace {
+
+platform::StoreLog EngineStoreLog() {
+    return [](platform::StoreLogLevel level, std::string_view message) {
+        const std::string line = "store: " + std::string(message);
+        if (level == platform::StoreLogLevel::Error) {
+            engine::Log::Error(line);
+        } else if (level == platform::StoreLogLevel::Warning) {
+            engine::Log::Warning(line);
+        } else {
+            engine::Log::Info(line);
+        }
+    };
+}
+
+std::unique_ptr<engine::PreferenceStore> OpenStore(const AppOptions& options, RunKind kind) {
+    if (kind == RunKind::Headless && !options.dataDir) {
+        return std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    platform::SqlitePreferenceStoreOptions o;
+    o.dataFolder = platform::ResolveDataFolder(options.dataDir);
+    o.log = EngineStoreLog();
+    if (o.dataFolder.empty()) {
+        engine::Log::Error(
+            "store: no data folder (no HOME and no --data-dir); progress is not saved");
+    }
+    return std::make_unique<platform::SqlitePreferenceStore>(std::move(o));
+}
+
+}  // namespace
+
+PlatformServices::PlatformServices(const AppOptions& options, std::filesystem::path assetFolder,
+                                   RunKind kind)
+    : store(OpenStore(options, kind)) {
+    if (kind == RunKind::Window) {
+        vibrator = std::make_unique<platform::DesktopVibrator>(
+            [this](int ms) { return haptic.Rumble(ms); }, cameraShake);
+        clipboard = std::make_unique<platform::SdlClipboard>();
+        urlOpener = std::make_unique<platform::SdlUrlOpener>();
+    } else {
+        vibrator = std::make_unique<platform::DesktopVibrator>(nullptr, cameraShake);
+        clipboard = std::make_unique<engine::MemoryClipboard>();
+        urlOpener = std::make_unique<engine::RecordingUrlOpener>();
+    }
+    audio = std::make_unique<platform::MixerAudioBackend>(assetFolder);
+
+    bound.store = store.get();
+    bound.system = {clipboard.get(), urlOpener.get(), &network,
+                    &clock,          vibrator.get(),  &toastQueue};
+    bound.audio = audio.get();
+    bound.assetFolder = std::move(assetFolder);
+}
+
+PlatformServices::~PlatformServices() {
+    FlushStore();
+}
+
+void PlatformServices::FlushStore() {
+    if (auto* sqlite = dynamic_cast<platform::SqlitePreferenceStore*>(store.get())) {
+        sqlite->Flush();
+        if (sqlite->UnsavedCount() > 0) {
+            engine::Log::Error("store: " + std::to_string(sqlite->UnsavedCount()) +
+                               " value(s) could not be saved to " + sqlite->FilePath().string());
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// The platform objects behind Services for one run, owned here and destroyed
+// in reverse order of creation: the store last, so everything the game writes
+// on its way out still reaches the disk.
+
+#include <memory>
+
+#include "app/app_options.h"
+#include "app/services.h"
+#include "platform/sdl/mixer_audio_backend.h"
+#include "platform/sdl/sdl_clipboard.h"
+#include "platform/sdl/sdl_haptic.h"
+#include "platform/sdl/sdl_url_opener.h"
+#include "platform/store/sqlite_preference_store.h"
+#include "platform/system/camera_shake.h"
+#include "platform/system/desktop_vibrator.h"
+#include "platform/system/interface_network.h"
+#include "platform/system/system_local_clock.h"
+#include "platform/system/toast_queue.h"
+
+namespace app {
+
+enum class RunKind { Window, Headless };
+
+class PlatformServices {
+public:
+    // Headless runs keep the player's data untouched unless --data-dir names a
+    // folder, and have no clipboard, browser or rumble of the desktop.
+    PlatformServices(const AppOptions& options, std::filesystem::path assetFolder, RunKind kind);
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    const Services& services() const { return bound; }
+    platform::ToastQueue& toasts() { return toastQueue; }
+    platform::CameraShake& shake() { return cameraShake; }
+    // Retries failed writes and folds the store's log into its file.
+    void FlushStore();
+
+private:
+    std::unique_ptr<engine::PreferenceStore> store;
+    platform::SystemLocalClock clock;
+    platform::InterfaceNetwork network;
+    platform::ToastQueue toastQueue;
+    platform::CameraShake cameraShake;
+    platform::SdlHaptic haptic;
+    std::unique_ptr<platform::DesktopVibrator> vibrator;
+    std::unique_ptr<engine::Clipboard> clipboard;
+    std::unique_ptr<engine::UrlOpener> urlOpener;
+    std::unique_ptr<platform::MixerAudioBackend> audio;
+    Services bound;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The start-up pass over the assets: every image the scenes draw is read and
+// decoded, and the fonts are looked up, so a missing or broken file is
+// reported when the game starts, naming the file, not when it is first drawn.
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/asset_error.h"
+#include "platform/sdl/image_cache.h"
+#include "platform/sdl/text_cache.h"
+
+namespace app {
+
+std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
+                                              platform::TextCache& texts,
+                                              const std::vector<std::string>& imageNames);
+
+// Logs each problem as an error; true when there were none.
+bool ReportStartupProblems(const std::vector<platform::AssetError>& errors);
+
+}  // namespace app

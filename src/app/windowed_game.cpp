@@ -1,0 +1,126 @@
+#include "app/windowed_game.h"
+
+#include "app/platform_services.h"
+#include "app/scene_registry.h"
+#include "app/startup_check.h"
+#include "engine/log.h"
+#include "platform/sdl/image_cache.h"
+#include "platform/sdl/sdl_event_router.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/text_cache.h"
+
+namespace app {
+namespace {
+
+constexpr std::int64_t kFrameMicros = 16'667;
+// An idle wait wakes now and then; nothing is drawn unless something changed.
+constexpr int kIdleWaitMs = 1000;
+
+std::int64_t NowMicros() {
+    return static_cast<std::int64_t>(SDL_GetPerformanceCounter() * 1'000'000.0 /
+                                     static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+class WindowedGame {
+public:
+    WindowedGame(const AppOptions& options, const std::filesystem::path& assets)
+        : platformServices(options, assets, RunKind::Window),
+          router(world),
+          window(platform::WindowOptions{"Plumora", options.size, false}),
+          images(window.renderer(), assets / "art"),
+          texts(window.renderer()),
+          backend(window.renderer(), images, texts) {}
+
+    int Run() {
+        if (!window.ok()) return 1;
+        BindServices(world, platformServices.services());
+        world.SetRenderBackend(&backend);
+        backend.SetToast(&platformServices.toasts());
+        ApplyWindowSize();
+        const std::vector<std::string> sceneImages =
+            RegisterScenes(world, platformServices.services());
+        ReportStartupProblems(CheckAssets(images, texts, sceneImages));
+        if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
+        Loop();
+        world.SetRenderBackend(nullptr);
+        platformServices.FlushStore();
+        return 0;
+    }
+
+private:
+    void ApplyWindowSize() {
+        window.Refresh();
+        world.SetScreenSize(window.letterbox().screen());
+        backend.SetGameRect(window.letterbox().gameRect());
+    }
+
+    // Returns false when the game should end.
+    bool PumpEvents(bool wait) {
+        SDL_Event e;
+        bool have = wait ? SDL_WaitEventTimeout(&e, kIdleWaitMs) != 0 : SDL_PollEvent(&e) != 0;
+        while (have) {
+            const platform::EventOutcome out = router.Handle(e, window.letterbox());
+            if (out.quit) return false;
+            if (out.resized) ApplyWindowSize();
+            dirty = dirty || out.redraw;
+            have = SDL_PollEvent(&e) != 0;
+        }
+        return true;
+    }
+
+    bool Moving() {
+        return dirty || world.NeedsRedraw() || platformServices.toasts().active() ||
+               platformServices.shake().active();
+    }
+
+    void Loop() {
+        std::int64_t last = NowMicros();
+        while (true) {
+            const bool idle = router.inBackground() || !Moving();
+            if (!PumpEvents(idle)) return;
+            if (router.inBackground() || !Moving()) continue;
+            dirty = false;
+            const std::int64_t start = NowMicros();
+            const std::int64_t delta = std::max<std::int64_t>(start - last, 1);
+            last = start;
+            platformServices.toasts().Advance(delta);
+            platformServices.shake().Apply(world.mainCamera(), delta);
+            world.Tick(delta);
+            Pace(start);
+        }
+    }
+
+    void Pace(std::int64_t frameStart) const {
+        const std::int64_t spent = NowMicros() - frameStart;
+        // With vsync the present already waited. A frame far shorter than a
+        // refresh means the driver only claims vsync (software renderers do).
+        if (!window.vsync() || spent < kFrameMicros / 4) {
+            const std::int64_t left = kFrameMicros - spent;
+            if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
+        }
+    }
+
+    // Destroyed in reverse: the world goes before the store and the sound it
+    // may still write to or stop, the textures before their renderer.
+    PlatformServices platformServices;
+    engine::World world;
+    platform::SdlEventRouter router;
+    platform::SdlWindow window;
+    platform::ImageCache images;
+    platform::TextCache texts;
+    platform::SdlRenderBackend backend;
+    bool dirty = true;
+};
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFolder) {
+    platform::SdlRuntime sdl(SDL_INIT_VIDEO);
+    if (!sdl.ok()) return 1;
+    WindowedGame game(options, assetFolder);
+    return game.Run();
+}
+
+}  // namespace app

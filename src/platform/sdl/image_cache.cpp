@@ -1,0 +1,208 @@
+// ImageCache: lookup, loading (file reading, SVG size, PNG decode), SVG
+// rasterisation by size bucket, eviction.
+
+#include "platform/sdl/image_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+#include "platform/sdl/svg_size.h"
+
+namespace platform {
+namespace {
+
+bool ReadFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = std::move(s).str();
+    return !in.bad();
+}
+
+bool HasExtension(std::string_view name) {
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t dot = name.find_last_of('.');
+    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+}
+
+}  // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
+                       std::size_t budgetBytes)
+    : renderer(renderer), artFolder(std::move(artFolder)), budget(budgetBytes) {}
+
+ImageCache::~ImageCache() {
+    for (auto& [name, source] : sources) {
+        for (Raster& r : source.rasters) SDL_DestroyTexture(r.texture);
+    }
+}
+
+int ImageCache::SizeBucket(float pixels) {
+    if (!(pixels > 0.0f)) return 4;
+    // Finer steps for small pictures, where one step is a larger share.
+    const int step = pixels < 64.0f ? 4 : pixels < 256.0f ? 8 : pixels < 512.0f ? 16 : 32;
+    const int bucket = static_cast<int>(std::lround(pixels / static_cast<float>(step))) * step;
+    return std::clamp(bucket, step, 8192);
+}
+
+std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& names) {
+    std::vector<AssetError> errors;
+    for (const std::string& name : names) {
+        Source& source = Find(name);
+        if (source.failed) {
+            errors.push_back({name, source.file, "could not be loaded"});
+            continue;
+        }
+        if (!source.file.empty()) continue;  // already loaded
+        AssetError error;
+        if (!Load(name, source, error)) {
+            Fail(name, source, error, false);
+            errors.push_back(error);
+            continue;
+        }
+        // Decoding proves the file is usable; a small raster is cheap and is
+        // dropped by the budget if it is never drawn at that size.
+        if (source.svg && Rasterize(source, SizeBucket(16.0f), error) == nullptr) {
+            Fail(name, source, error, false);
+            errors.push_back(error);
+        }
+    }
+    return errors;
+}
+
+ImageCache::Source& ImageCache::Find(std::string_view name) {
+    auto it = sources.find(name);
+    if (it == sources.end()) it = sources.emplace(std::string(name), Source{}).first;
+    return it->second;
+}
+
+bool ImageCache::Load(std::string_view name, Source& source, AssetError& error) {
+    std::filesystem::path file = artFolder / std::string(name);
+    if (!HasExtension(name)) {
+        file += ".svg";
+        if (!std::filesystem::exists(file)) file.replace_extension(".png");
+    }
+    source.file = file;
+    error = {std::string(name), file, ""};
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+        error.reason = std::filesystem::exists(file) ? "cannot be read" : "file not found";
+        return false;
+    }
+    source.svg = file.extension() == ".svg";
+    if (source.svg) {
+        const auto size = ReadSvgSize(bytes);
+        if (!size) {
+            error.reason = "not an SVG document with a size";
+            return false;
+        }
+        source.width = size->width;
+        source.height = size->height;
+        source.document = std::move(bytes);
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (surface == nullptr) {
+        error.reason = std::string("cannot be decoded: ") + IMG_GetError();
+        return false;
+    }
+    source.width = static_cast<float>(surface->w);
+    source.height = static_cast<float>(surface->h);
+    const bool kept = Keep(source, 0, surface, error) != nullptr;
+    SDL_FreeSurface(surface);
+    return kept;
+}
+
+SDL_Texture* ImageCache::Rasterize(Source& source, int bucket, AssetError& error) {
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(source.document.data(), static_cast<int>(source.document.size()));
+    // Only the long side is given: the picture keeps its own shape.
+    const bool wide = source.width >= source.height;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
+    SDL_RWclose(rw);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+        error.reason = std::string("cannot be rasterised: ") + IMG_GetError();
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    Raster* r = Keep(source, bucket, surface, error);
+    SDL_FreeSurface(surface);
+    return r != nullptr ? r->texture : nullptr;
+}
+
+ImageCache::Raster* ImageCache::Keep(Source& source, int bucket, SDL_Surface* surface,
+                                     AssetError& error) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture == nullptr) {
+        error.reason = std::string("no texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++loads;
+    const std::size_t size = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    bytes += size;
+    source.rasters.push_back({bucket, texture, size, frame});
+    return &source.rasters.back();
+}
+
+void ImageCache::Fail(std::string_view name, Source& source, const AssetError& error, bool log) {
+    source.failed = true;
+    if (log) engine::Log::Error("image \"" + std::string(name) + "\": " + error.Message());
+}
+
+SDL_Texture* ImageCache::Get(std::string_view name, float drawnWidth, float drawnHeight) {
+    Source& source = Find(name);
+    if (source.failed) return nullptr;
+    AssetError error;
+    if (source.file.empty() && !Load(name, source, error)) {
+        Fail(name, source, error, true);
+        return nullptr;
+    }
+    int bucket = 0;
+    if (source.svg) {
+        // Enough resolution for the larger of the two drawn scales.
+        const float scale = std::max(drawnWidth / source.width, drawnHeight / source.height);
+        bucket = SizeBucket(std::max(source.width, source.height) * scale);
+    }
+    for (Raster& r : source.rasters) {
+        if (r.bucket == bucket || !source.svg) {
+            r.lastFrame = frame;
+            return r.texture;
+        }
+    }
+    SDL_Texture* texture = Rasterize(source, bucket, error);
+    if (texture == nullptr) Fail(name, source, error, true);
+    return texture;
+}
+
+void ImageCache::EndFrame() {
+    ++frame;
+    if (bytes <= budget) return;
+    while (bytes > budget) {
+        Raster* oldest = nullptr;
+        Source* owner = nullptr;
+        for (auto& [name, source] : sources) {
+            if (!source.svg) continue;  // a PNG cannot be made again cheaply
+            for (Raster& r : source.rasters) {
+                if (r.lastFrame + 1 >= frame) continue;  // drawn last frame
+                if (oldest == nullptr || r.lastFrame < oldest->lastFrame) {
+                    oldest = &r;
+                    owner = &source;
+                }
+            }
+        }
+        if (oldest == nullptr) return;
+        SDL_DestroyTexture(oldest->texture);
+        bytes -= oldest->bytes;
+        owner->rasters.erase(owner->rasters.begin() + (oldest - owner->rasters.data()));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Pictures for the renderer, by the name the game draws them with: a path
+// below the art folder ("birds/00_red_body.svg"; without an extension .svg,
+// then .png, is tried). PNGs load once at their own size. SVGs are rasterised
+// at the size they are drawn at on this screen, rounded to a size bucket so a
+// pulsing sprite reuses one texture, and every bucket is kept until the
+// cache outgrows its budget. A file that is missing or unreadable is reported
+// once, naming the file; Preload finds such files at start-up.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/asset_error.h"
+
+namespace platform {
+
+class ImageCache {
+public:
+    static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+
+    ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
+               std::size_t budgetBytes = kDefaultBudgetBytes);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // Reads each named file and checks that it decodes; the errors name the files
+    // (returned, not logged).
+    std::vector<AssetError> Preload(const std::vector<std::string>& names);
+
+    // The texture to draw `name` at that pixel size; nullptr when the picture
+    // cannot be had (logged on the first failure only).
+    SDL_Texture* Get(std::string_view name, float drawnWidth, float drawnHeight);
+
+    // The long side an SVG is rasterised at for a drawn long side of `pixels`.
+    static int SizeBucket(float pixels);
+
+    // Call once per frame: evicts the least recently drawn rasters over budget.
+    void EndFrame();
+
+    // Rasterisations and decodes done so far (each one a new texture).
+    std::uint64_t textureLoads() const { return loads; }
+    std::size_t residentBytes() const { return bytes; }
+
+private:
+    struct Raster {
+        int bucket = 0;
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Source {
+        std::filesystem::path file;
+        bool svg = false;
+        bool failed = false;
+        std::string document;  // the SVG text, kept to rasterise new sizes
+        float width = 0.0f;    // natural size
+        float height = 0.0f;
+        std::vector<Raster> rasters;  // a PNG has one, bucket 0
+    };
+
+    Source& Find(std::string_view name);
+    bool Load(std::string_view name, Source& source, AssetError& error);
+    SDL_Texture* Rasterize(Source& source, int bucket, AssetError& error);
+    Raster* Keep(Source& source, int bucket, SDL_Surface* surface, AssetError& error);
+    // Preload returns its errors; a failure found while drawing is logged.
+    void Fail(std::string_view name, Source& source, const AssetError& error, bool log);
+
+    SDL_Renderer* renderer;
+    std::filesystem::path artFolder;
+    std::size_t budget;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 1;
+    std::uint64_t loads = 0;
+    std::map<std::string, Source, std::less<>> sources;
+};
+
+}  // namespace platform
