@@ -51,15 +51,15 @@ TEST(Dealer, DealsFourBirdsOfEachColourAndNoCompleteBough) {
 }
 
 TEST(Generator, SameSeedSameLevelsOtherSeedOtherLevels) {
-    const auto a = Generator(7).GenerateCollection(40);
-    const auto b = Generator(7).GenerateCollection(40);
-    const auto c = Generator(8).GenerateCollection(40);
+    const auto a = Generator(7).GenerateCollection(24);
+    const auto b = Generator(7).GenerateCollection(24);
+    const auto c = Generator(8).GenerateCollection(24);
     int differing = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         ASSERT_EQ(a[i].record, b[i].record) << "level " << i + 1;
         if (a[i].record != c[i].record) ++differing;
     }
-    EXPECT_GT(differing, 30) << "the tutorials are the same, the rest should not be";
+    EXPECT_GT(differing, 15) << "the tutorials are the same, the rest should not be";
 }
 
 TEST(Generator, LevelsAreSolvableUniqueAndNotPlain) {

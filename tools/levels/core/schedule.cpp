@@ -39,8 +39,8 @@ const std::vector<Stage> kStages = {
 
 // Where in the run of ten a level sits, as a shift of the kept quantile: the
 // tenth is the peak, the first after it the breather.
-constexpr std::array<double, 10> kWave = {0.3, -0.25, -0.18, -0.12, -0.06,
-                                          0.0, 0.05,  0.1,   0.15,  0.2};
+constexpr std::array<double, 10> kWave = {0.35,  -0.25, -0.18, -0.12, -0.07,
+                                          -0.03, 0.01,  0.05,  0.09,  0.13};
 
 constexpr int kLastPlannedLevel = 2000;
 

@@ -1,5 +1,7 @@
 #pragma once
-// The difficulty of every level against its number, as a PNG.
+// The difficulty of every level against its number, as a PNG: the whole
+// collection with its running mean above, the first levels joined level by
+// level below, where the peaks and breathers of each run of ten show.
 
 #include <string>
 #include <vector>
@@ -10,8 +12,9 @@ namespace levels {
 
 struct PlotOptions {
     int width = 1400;
-    int height = 700;
-    int meanWindow = 21;  // levels in the running mean
+    int height = 1040;
+    int meanWindow = 21;      // levels in the running mean
+    int closeUpLevels = 100;  // the first levels again, level by level, below
 };
 
 // Answers an empty text on success, else what went wrong.
