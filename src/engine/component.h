@@ -40,7 +40,8 @@ public:
     void StopAllCoroutines();
 
     // Calls fn after the given scaled seconds (never sooner than the next frame),
-    // unless this component is destroyed first or CancelInvoke is called.
+    // unless this component is destroyed first or CancelInvoke is called. Unlike a
+    // routine, it still fires while the object is inactive.
     void Invoke(std::function<void()> fn, float seconds);
     void CancelInvoke();
 
@@ -49,7 +50,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The base marks the component as not updating, so a component that does not
-    // override Update is visited once and never again.
+    // override Update is visited once and never again. An override must therefore
+    // never call Component::Update().
     virtual void Update() { updates = false; }
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

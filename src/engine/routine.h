@@ -141,6 +141,10 @@ public:
     }
 };
 
+// A routine meant for World::RunTask (the bird launcher, the app-open check):
+// the same type, named for what it is used as.
+using Task = Routine;
+
 // A started routine, as returned by StartCoroutine / World::RunTask; 0 is "none".
 struct Coroutine {
     std::uint64_t id = 0;

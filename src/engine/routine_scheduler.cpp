@@ -139,6 +139,26 @@ bool RoutineScheduler::IsRunning(Coroutine routine) const {
                        [&](const Entry& e) { return e.id == routine.id && !e.stopped; });
 }
 
+RoutineScheduler::NextWake RoutineScheduler::FindNextWake() const {
+    NextWake wake;
+    for (const Entry& e : entries) {
+        if (e.stopped) continue;
+        switch (e.kind) {
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame:
+                wake.nextFrame = true;
+                break;
+            case WaitKind::ScaledTime:
+                wake.scaledMicros = std::min(wake.scaledMicros, e.dueMicros - clock.scaledMicros);
+                break;
+            case WaitKind::Realtime:
+                wake.realMicros = std::min(wake.realMicros, e.dueMicros - clock.realMicros);
+                break;
+        }
+    }
+    return wake;
+}
+
 void RoutineScheduler::Compact() {
     if (runningDepth > 0) return;
     std::erase_if(entries, [](const Entry& e) { return e.stopped; });

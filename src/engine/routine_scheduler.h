@@ -46,6 +46,14 @@ public:
     // Routines still waiting.
     std::size_t activeCount() const { return liveCount; }
 
+    // The nearest wake-up among the waiting routines.
+    struct NextWake {
+        bool nextFrame = false;                 // some routine wants the very next frame
+        std::int64_t scaledMicros = INT64_MAX;  // remaining scaled time of the nearest timed wait
+        std::int64_t realMicros = INT64_MAX;    // remaining real time of the nearest real wait
+    };
+    NextWake FindNextWake() const;
+
 private:
     struct Entry {
         Routine::CoroHandle root;

@@ -135,6 +135,40 @@ bool World::NeedsRedraw() const {
            scenes_.hasPendingLoad();
 }
 
+std::int64_t World::IdleMicros() const {
+    if (redrawRequested || hadInputLastFrame || !pendingStart.empty() || !destroyQueue.empty() ||
+        !componentDestroyQueue.empty() || scenes_.hasPendingLoad()) {
+        return 0;
+    }
+    std::int64_t scaled = INT64_MAX;
+    std::int64_t real = INT64_MAX;
+    const RoutineScheduler::NextWake r = routines_.FindNextWake();
+    if (r.nextFrame) return 0;
+    scaled = r.scaledMicros;
+    real = r.realMicros;
+    if (!paused_) {
+        const RoutineScheduler::NextWake t = tasks_.FindNextWake();
+        if (t.nextFrame) return 0;
+        scaled = std::min(scaled, t.scaledMicros);
+        real = std::min(real, t.realMicros);
+    }
+    for (const Invocation& inv : invocations) {
+        if (inv.fn) scaled = std::min(scaled, inv.dueMicros - time_.scaledMicros());
+    }
+    if (scaled != INT64_MAX) {
+        const float scale = time_.timeScale();
+        if (scale > 0.0f) {
+            // Rounded up, so the app does not wake a frame too early and spin; and no
+            // longer than one frame may advance game time, or a long sleep would
+            // lose the rest to the cap.
+            const double wait = static_cast<double>(scaled) / static_cast<double>(scale) + 1.0;
+            const double capped = std::min(wait, static_cast<double>(time_.maximumDeltaMicros()));
+            real = std::min(real, static_cast<std::int64_t>(capped));
+        }
+    }
+    return std::max<std::int64_t>(real, 0);
+}
+
 void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
@@ -165,14 +199,18 @@ GameObject* World::CreateObject(std::string_view name, Transform* parent) {
 GameObject* World::Instantiate(const Template& objectTemplate, Transform* parent) {
     if (!objectTemplate) return nullptr;
     BuildScope scope(*this);
-    return objectTemplate(*this, parent);
+    GameObject* o = objectTemplate(*this, parent);
+    // A template that built its root elsewhere still ends up where it was asked for.
+    if (o != nullptr && parent != nullptr && o->transform_.parent() != parent) {
+        o->transform_.SetParent(parent, false);
+    }
+    return o;
 }
 
 GameObject* World::Instantiate(const Template& objectTemplate, Vector3 worldPosition,
                                Transform* parent) {
-    if (!objectTemplate) return nullptr;
     BuildScope scope(*this);
-    GameObject* o = objectTemplate(*this, parent);
+    GameObject* o = Instantiate(objectTemplate, parent);
     if (o != nullptr) o->transform_.SetPosition(worldPosition);
     return o;
 }

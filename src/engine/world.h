@@ -73,6 +73,13 @@ public:
     // calls waiting, input that arrived, a redraw request, pending starts, destroys
     // or a scene load. When false the windowed app may sleep until the next event.
     bool NeedsRedraw() const;
+    // How long the app may wait before the next frame is needed, in real
+    // microseconds: 0 when NeedsRedraw has a reason other than timed waits, the time
+    // to the nearest timed wait (routine, task, delayed call) otherwise, INT64_MAX
+    // when nothing at all is pending. Input arriving meanwhile ends the wait early.
+    // Scaled waits answer at most Time::maximumDeltaMicros, the most one frame
+    // advances game time, so sleeping through a long wait takes a few wake-ups.
+    std::int64_t IdleMicros() const;
     // For animators and tweens: keep frames coming (cleared at the start of a frame).
     void RequestRedraw() { redrawRequested = true; }
 

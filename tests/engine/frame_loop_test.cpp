@@ -118,5 +118,82 @@ TEST_F(WorldTest, ServicesStartWithHonestInProcessDoubles) {
     EXPECT_EQ(s.network->reachability(), NetworkReachability::ReachableViaLocalArea);
 }
 
+Routine SleepThenMark(WaitKind kind, float seconds, bool* done) {
+    if (kind == WaitKind::ScaledTime) {
+        co_await Wait::Seconds(seconds);
+    } else {
+        co_await Wait::Realtime(seconds);
+    }
+    *done = true;
+}
+
+struct IdleCase {
+    const char* name;
+    WaitKind kind;
+    float seconds;
+    float timeScale;
+    std::int64_t expectedIdle;  // real microseconds from the start of the wait
+};
+
+class IdleTime : public WorldTest, public ::testing::WithParamInterface<IdleCase> {};
+
+TEST_P(IdleTime, SleepingForTheIdleTimeLandsOnTheWait) {
+    const IdleCase& c = GetParam();
+    bool done = false;
+    world.time().SetTimeScale(c.timeScale);
+    RunFrames(1);
+    EXPECT_EQ(world.IdleMicros(), INT64_MAX);
+    auto* p = world.CreateObject("p")->AddComponent<Plain>();
+    p->StartCoroutine(SleepThenMark(c.kind, c.seconds, &done));
+    RunFrames(1);                      // lets the pending Start pass
+    EXPECT_TRUE(world.NeedsRedraw());  // the conservative answer stays true
+    // A windowed app that sleeps for the idle time and then ticks, again and again,
+    // resumes the routine when its time is up: not later, and not by spinning.
+    const std::int64_t remaining = c.expectedIdle - 16'667;
+    std::int64_t slept = 0;
+    int wakeUps = 0;
+    while (!done && wakeUps < 20) {
+        const std::int64_t idle = world.IdleMicros();
+        ASSERT_GT(idle, 0);
+        ASSERT_LE(idle, world.time().maximumDeltaMicros() + 1);
+        world.Tick(idle);
+        slept += idle;
+        ++wakeUps;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(static_cast<double>(slept), static_cast<double>(remaining), 2.0 * wakeUps);
+    EXPECT_LE(wakeUps, remaining / world.time().maximumDeltaMicros() + 1);
+    EXPECT_EQ(world.IdleMicros(), INT64_MAX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, IdleTime,
+    ::testing::Values(IdleCase{"Scaled", WaitKind::ScaledTime, 1.0f, 1.0f, 1'000'000},
+                      IdleCase{"ScaledAtHalfSpeed", WaitKind::ScaledTime, 1.0f, 0.5f, 2'000'000},
+                      IdleCase{"Realtime", WaitKind::Realtime, 0.3f, 0.5f, 300'000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldTest, IdleTimeIsZeroForNextFrameWaitsAndIgnoresPausedTasks) {
+    RunFrames(1);
+    bool done = false;
+    world.RunTask(SleepThenMark(WaitKind::Realtime, 5.0f, &done));
+    EXPECT_NEAR(static_cast<double>(world.IdleMicros()), 5.0e6, 2.0);
+    world.SetPaused(true);
+    EXPECT_EQ(world.IdleMicros(), INT64_MAX);
+    world.SetPaused(false);
+    world.time().SetTimeScale(0.0f);
+    auto* p = world.CreateObject("p")->AddComponent<Plain>();
+    RunFrames(1);
+    p->StartCoroutine(SleepThenMark(WaitKind::ScaledTime, 1.0f, &done));
+    EXPECT_LE(world.IdleMicros(), 5'000'000);  // a stopped clock never wakes it
+    p->Invoke([] {}, 0.0f);
+    world.time().SetTimeScale(1.0f);
+    EXPECT_LE(world.IdleMicros(), 1);
+    p->StartCoroutine(WaitFrames(1));
+    EXPECT_EQ(world.IdleMicros(), 0);
+    world.routines().StopAll();
+    world.StopTask({});
+}
+
 }  // namespace
 }  // namespace engine::testing
