@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio_system.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -20,7 +21,11 @@ void AudioSource::StartVoice() {
 }
 
 void AudioSource::Play() {
-    if (clip.empty() || !isActiveAndEnabled()) return;
+    if (clip.empty()) return;
+    if (!isActiveAndEnabled()) {
+        Log::Warning("cannot play '" + clip.name + "': its source is disabled or inactive");
+        return;
+    }
     if (world().audio().paused()) {
         if (voice != 0) world().audio().backend().Stop(voice);
         voice = 0;

@@ -2,7 +2,8 @@
 // Registered scenes and the loaded one. A load asked during a frame happens at its
 // end (after the destroy phase): every object of the old scene is destroyed,
 // except those kept with DontDestroyOnLoad, then the builder runs and its objects
-// wake. A load asked outside a frame (start-up, tests) happens at once.
+// wake. The very first load, asked outside a frame (start-up), happens at once.
+// Objects created before the first load belong to no scene and are never unloaded.
 
 #include <deque>
 #include <memory>
