@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/world.h"
@@ -87,6 +88,7 @@ void BirdController::Start() {
     if (engine::GameObject* out = world().Find("out_screen")) {
         parentOutScreenContainer = &out->transform();
     }
+    animator = gameObject().GetComponent<engine::Animator>();
     rig = gameObject().GetComponent<RigRenderer>();
     glow = gameObject().GetComponentInChildren<MaterialOverride>(true);
 }
@@ -95,12 +97,15 @@ float BirdController::Eased(float normalisedTime) const {
     return view::EvaluateClamped(curve, normalisedTime);
 }
 
+// A bird's routines may run before its Start, so the animator is also taken late.
 void BirdController::SetTrigger(std::string_view name) {
-    view::SetTrigger(&gameObject(), name);
+    if (animator == nullptr) animator = gameObject().GetComponent<engine::Animator>();
+    if (animator != nullptr) animator->SetTrigger(name);
 }
 
 void BirdController::PlayState(std::string_view name) {
-    view::PlayState(&gameObject(), name);
+    if (animator == nullptr) animator = gameObject().GetComponent<engine::Animator>();
+    if (animator != nullptr) animator->Play(name);
 }
 
 void BirdController::SetHighlight(bool on) {

@@ -5,15 +5,14 @@
 // flying birds (move and exit flights, not entry flights) gates the booster
 // buttons and the end-of-move checks.
 
-#include <memory>
 #include <string_view>
 
+#include "engine/anim/animation_curve.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/routine.h"
 
 namespace engine {
-class AnimationCurve;
 class Animator;
 class Transform;
 }  // namespace engine
@@ -32,7 +31,7 @@ public:
     engine::Transform* parentOutScreenContainer = nullptr;
     // Normalised time to progress; read clamped to [0, 1]. Without one the
     // flights are linear.
-    std::shared_ptr<const engine::AnimationCurve> curve;
+    engine::AnimationCurve curve;
     int birdType = 0;
     engine::Animator* animator = nullptr;
 

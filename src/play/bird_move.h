@@ -1,13 +1,11 @@
 #pragma once
 // A decorative sprite that glides once to a target and turns round there.
 
-#include <memory>
-
+#include "engine/anim/animation_curve.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
 
 namespace engine {
-class AnimationCurve;
 class Transform;
 }  // namespace engine
 
@@ -22,7 +20,7 @@ public:
     engine::Vector3 targetPosition;
     float duration;
     float elapsTime = 0.0f;
-    std::shared_ptr<const engine::AnimationCurve> curve;
+    engine::AnimationCurve curve;  // empty: linear
     bool done = false;
 
 protected:

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "engine/anim/animator_controller.h"
 #include "play/material_override.h"
 
 namespace play {
 
 struct BoughContent {
-    std::string dataset;   // rig name of the skin in the art manifest
-    std::string animator;  // animation controller: "animation" state and "rung" trigger
+    std::string dataset;                    // rig name of the skin in the art manifest
+    engine::ControllerPtr animator;         // "animation" state and "rung" trigger
     MaterialSubstitution overrideMaterial;  // the skin's highlight
 };
 

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace play::view {
-
-namespace {
-
-void MissingLayer(std::string_view what) {
-    static bool told = false;
-    if (told) return;
-    told = true;
-    engine::Log::Warning(std::string("play: the engine has no ") + std::string(what) +
-                         " layer yet; those calls are skipped");
-}
-
-}  // namespace
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -34,40 +25,57 @@ engine::GameObject* Child(const engine::GameObject* object, int index) {
     return child != nullptr ? &child->gameObject() : nullptr;
 }
 
-void SetInteractable(engine::GameObject* button, bool) {
-    if (button != nullptr) MissingLayer("UI");
+void SetInteractable(engine::GameObject* button, bool interactable) {
+    if (button == nullptr) return;
+    if (auto* b = button->GetComponent<engine::Button>()) b->interactable = interactable;
 }
 
-bool IsInteractable(const engine::GameObject*) {
-    return false;
+bool IsInteractable(const engine::GameObject* button) {
+    const auto* b = button != nullptr ? button->GetComponent<engine::Button>() : nullptr;
+    return b != nullptr && b->interactable;
 }
 
-void SetText(engine::GameObject* object, std::string_view) {
-    if (object != nullptr) MissingLayer("UI");
+void SetText(engine::GameObject* object, std::string_view text) {
+    if (object == nullptr) return;
+    if (auto* t = object->GetComponentInChildren<engine::Text>(true)) t->text = text;
 }
 
-std::string_view GetText(const engine::GameObject*) {
-    return {};
+std::string_view GetText(const engine::GameObject* object) {
+    const auto* t =
+        object != nullptr ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+    return t != nullptr ? std::string_view(t->text) : std::string_view();
 }
 
 void PlayParticles(engine::GameObject* object) {
-    if (object != nullptr) MissingLayer("animation");
+    if (object == nullptr) return;
+    if (auto* emitter = object->GetComponent<engine::ParticleEmitter>()) emitter->Play();
 }
 
-void SetTrigger(engine::GameObject* object, std::string_view) {
-    if (object != nullptr) MissingLayer("animation");
+void SetTrigger(engine::GameObject* object, std::string_view trigger) {
+    if (object == nullptr) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
 }
 
-void PlayState(engine::GameObject* object, std::string_view) {
-    if (object != nullptr) MissingLayer("animation");
+void PlayState(engine::GameObject* object, std::string_view state) {
+    if (object == nullptr) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) animator->Play(state);
 }
 
-void SetController(engine::GameObject* object, std::string_view) {
-    if (object != nullptr) MissingLayer("animation");
+std::string_view CurrentState(const engine::GameObject* object) {
+    const auto* animator = object != nullptr ? object->GetComponent<engine::Animator>() : nullptr;
+    return animator != nullptr ? animator->currentStateName() : std::string_view();
 }
 
-float EvaluateClamped(const std::shared_ptr<const engine::AnimationCurve>&, float time) {
-    return std::clamp(time, 0.0f, 1.0f);
+void SetController(engine::GameObject* object, const engine::ControllerPtr& controller) {
+    if (object == nullptr) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) {
+        animator->SetController(controller);
+    }
+}
+
+float EvaluateClamped(const engine::AnimationCurve& curve, float time) {
+    if (curve.empty()) return std::clamp(time, 0.0f, 1.0f);
+    return curve.EvaluateClamped(time);
 }
 
 }  // namespace play::view

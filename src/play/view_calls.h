@@ -3,11 +3,12 @@
 // kept in one place: buttons, texts, particle effects, animation state
 // machines and easing curves. Every call accepts a missing object and skips it.
 
-#include <memory>
 #include <string_view>
 
+#include "engine/anim/animation_curve.h"
+#include "engine/anim/animator_controller.h"
+
 namespace engine {
-class AnimationCurve;
 class GameObject;
 }  // namespace engine
 
@@ -31,9 +32,11 @@ void PlayParticles(engine::GameObject* object);
 // Animation state machine on the object.
 void SetTrigger(engine::GameObject* object, std::string_view trigger);
 void PlayState(engine::GameObject* object, std::string_view state);
-void SetController(engine::GameObject* object, std::string_view controller);
+// Empty without an animation state machine.
+std::string_view CurrentState(const engine::GameObject* object);
+void SetController(engine::GameObject* object, const engine::ControllerPtr& controller);
 
-// Curve value at `time`, clamped to [0, 1]; linear without a curve.
-float EvaluateClamped(const std::shared_ptr<const engine::AnimationCurve>& curve, float time);
+// Curve value at `time`, clamped to [0, 1]; an empty curve is linear.
+float EvaluateClamped(const engine::AnimationCurve& curve, float time);
 
 }  // namespace play::view

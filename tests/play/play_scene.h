@@ -1,0 +1,92 @@
+#pragma once
+// A small playing scene built from the board components, on the fixed 60 Hz
+// clock: twelve bough slots (six per column, left slots named "bough_left1"..,
+// perches "Slot1".."Slot4"), bird templates for twelve colours, the booster
+// buttons with their badge and marker children, the victory panel, the hand
+// and marker templates, "out_screen", and recording collaborators.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/frame_clock.h"
+#include "engine/preference_store.h"
+#include "engine/world.h"
+#include "fakes.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/game_manager.h"
+#include "play/load_level.h"
+
+namespace play::testing {
+
+using Codes = std::vector<int>;
+using Rows = std::vector<Codes>;
+
+struct LevelRecord {
+    int no;
+    Rows rows;
+};
+
+std::string LevelDocument(const std::vector<LevelRecord>& levels);
+
+class PlaySceneTest : public ::testing::Test {
+protected:
+    static constexpr int kSlots = 6;
+
+    void SetUp() override { ResetClassWide(); }
+    void TearDown() override { ResetClassWide(); }
+    static void ResetClassWide();
+
+    // Saves `startLevel` as the current level, builds the scene and runs the
+    // first frame, in which the scene starts.
+    void Build(int startLevel, const std::vector<LevelRecord>& levels);
+    void Build(int level, const Rows& rows) { Build(level, {{level, rows}}); }
+
+    void RunFrames(int n);
+    void RunSeconds(double seconds);
+    // Frames until no bird is flying and every move has ended (at most `limit` s).
+    void RunUntilIdle(double limit = 6.0);
+    // A touch on the slot showing row boughID, handled in the next frame.
+    void Tap(int boughID);
+    void TapAt(engine::Vector3 worldPoint);
+
+    BoughController* Bough(int boughID) const;
+    engine::GameObject* SlotRoot(int boughID) const;
+    BirdController* BirdAt(int boughID, int perch) const;
+    engine::Transform* Perch(int boughID, int perch) const;
+    int OutScreenCount() const;
+    std::string Map() const;
+    bool HandUnder(const engine::GameObject* parent) const;
+    int BirdsInScene() const;
+
+    engine::World world;
+    engine::FixedStepClock clock{60};
+    engine::MemoryPreferenceStore prefs;
+
+    FakeScreens* screens = nullptr;
+    FakeAds* ads = nullptr;
+    FakeAnalytics* analytics = nullptr;
+    FakeAudio* audio = nullptr;
+    FakeRoll* roll = nullptr;
+    LoadLevel* level = nullptr;
+    GameManager* game = nullptr;
+    engine::GameObject* outScreen = nullptr;
+    engine::GameObject* undoButton = nullptr;
+    engine::GameObject* hintButton = nullptr;
+    engine::GameObject* addBoughButton = nullptr;
+    engine::GameObject* reloadButton = nullptr;
+    engine::GameObject* victory = nullptr;
+    engine::GameObject* nextLevel = nullptr;
+    engine::GameObject* spawnCoin = nullptr;
+    std::vector<engine::GameObject*> left;
+    std::vector<engine::GameObject*> right;
+
+private:
+    void BuildSlots();
+    void BuildUi();
+    engine::GameObject* BuildSlot(bool isLeft, int slot);
+};
+
+}  // namespace play::testing
