@@ -132,6 +132,14 @@ int RunSolve(const CommandLine& line) {
         const LevelVerdict verdict = SolveLevel(PackedBoard::FromRows(level.map), false);
         if (!verdict.plain.Solved() && !verdict.withExtra.Solved()) ++unsolved;
         std::printf("%s\n", Describe(level, verdict).c_str());
+        // One level asked for: show its line too, as "source>destination(birds)".
+        if (only != 0) {
+            const Solution& used = verdict.plain.Solved() ? verdict.plain : verdict.withExtra;
+            for (const Move& move : used.moves) {
+                std::printf(" %d>%d(%d)", move.src, move.des, move.count);
+            }
+            if (!used.moves.empty()) std::printf("\n");
+        }
     }
     return unsolved == 0 ? 0 : 1;
 }

@@ -16,6 +16,8 @@ LevelSummary Summarise(const GeneratedLevel& level) {
     row.minMoves = solution.minMoves;
     row.statesExplored = solution.statesExplored;
     row.stuckRate = level.rating.stuckRate;
+    row.branching = level.rating.branching;
+    row.deadEndsMet = solution.deadEnds;
     row.difficulty = level.rating.difficulty;
     row.extraBoughNeeded = level.verdict.extraBoughNeeded;
     row.extraBoughHelps = level.verdict.extraBoughHelps;
@@ -24,13 +26,14 @@ LevelSummary Summarise(const GeneratedLevel& level) {
 
 std::string WriteReportTable(const std::vector<LevelSummary>& rows) {
     std::string text =
-        "level,boughs,colours,min_moves,states_explored,stuck_rate,difficulty,extra_bough\n";
+        "level,boughs,colours,min_moves,states_explored,stuck_rate,difficulty,extra_bough,"
+        "branching,dead_ends_met\n";
     char line[160];
     for (const LevelSummary& row : rows) {
         const char* extra = row.extraBoughNeeded ? "needed" : row.extraBoughHelps ? "helps" : "-";
-        std::snprintf(line, sizeof line, "%d,%d,%d,%d,%zu,%.3f,%.1f,%s\n", row.no, row.boughs,
-                      row.colours, row.minMoves, row.statesExplored, row.stuckRate, row.difficulty,
-                      extra);
+        std::snprintf(line, sizeof line, "%d,%d,%d,%d,%zu,%.3f,%.1f,%s,%.1f,%zu\n", row.no,
+                      row.boughs, row.colours, row.minMoves, row.statesExplored, row.stuckRate,
+                      row.difficulty, extra, row.branching, row.deadEndsMet);
         text += line;
     }
     return text;

@@ -15,6 +15,8 @@ struct LevelSummary {
     int minMoves = 0;
     std::size_t statesExplored = 0;
     double stuckRate = 0.0;
+    double branching = 0.0;       // legal moves per board along the solution
+    std::size_t deadEndsMet = 0;  // boards without a move that the solver expanded
     double difficulty = 0.0;
     bool extraBoughNeeded = false;
     bool extraBoughHelps = false;
