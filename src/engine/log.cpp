@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace engine {
@@ -16,12 +17,13 @@ public:
 };
 
 StderrSink stderrSink;
-LogSink* currentSink = &stderrSink;
+// Atomic: service callbacks on other threads may log while the sink is swapped.
+std::atomic<LogSink*> currentSink{&stderrSink};
 
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    currentSink->Write(level, message);
+    currentSink.load()->Write(level, message);
 }
 
 void Log::SetSink(LogSink* sink) {
@@ -29,7 +31,7 @@ void Log::SetSink(LogSink* sink) {
 }
 
 LogSink& Log::sink() {
-    return *currentSink;
+    return *currentSink.load();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/renderer.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ Camera* World::mainCamera() const {
 // --- the frame ----------------------------------------------------------------
 
 void World::Tick(std::int64_t deltaMicros) {
+    if (inFrame_) {
+        Log::Error("World::Tick called from inside a frame; ignored");
+        return;
+    }
     inFrame_ = true;
     redrawRequested = false;
 

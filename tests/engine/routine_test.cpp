@@ -328,6 +328,26 @@ TEST_F(WorldTest, InvokeFiresAfterScaledTimeAndDiesWithItsComponent) {
     EXPECT_FALSE(bFired);
 }
 
+TEST_F(WorldTest, InvokeStillFiresWhileTheObjectIsInactive) {
+    GameObject* o = world.CreateObject("a");
+    auto* c = o->AddComponent<Counter>();
+    bool fired = false;
+    c->Invoke([&] { fired = true; }, 0.1f);
+    o->SetActive(false);
+    RunFrames(7);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(WorldTest, ChangingTimeScaleMidWaitStretchesOnlyTheRest) {
+    // 0.5 s wait: the first 0.25 s at full speed (15 frames), the rest at half speed.
+    auto* starter = world.CreateObject("s")->AddComponent<WaitStarter>(
+        TimingCase{"", WaitKind::ScaledTime, 0.5f, 1.0f, 0});
+    RunFrames(16);
+    world.time().SetTimeScale(0.5f);
+    RunFrames(40);
+    EXPECT_EQ(starter->resumedAt - starter->startedAt, 15 + 30);
+}
+
 TEST_F(WorldTest, CancelInvokeDropsPendingCallsAndAnInvokeMayInvokeAgain) {
     auto* c = world.CreateObject("a")->AddComponent<Counter>();
     int chain = 0;
