@@ -97,7 +97,8 @@ TEST_F(CanvasDrawTest, ANestedCanvasDrawsAtItsOwnOrderAboveAHigherPanel) {
     raised->sortingOrder = 1;
     MakeImage(MakeCanvas("victory", 10)->gameObject(), "victoryPanel");
     MakeImage(hud->gameObject(), "hint");
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"shopButton", "hint", "victoryPanel"}));
+    // At its parent's order it comes after the parent's own elements.
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"hint", "shopButton", "victoryPanel"}));
     raised->sortingOrder = 14;
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"hint", "victoryPanel", "shopButton"}));
     // Still laid out inside its parent.

@@ -23,16 +23,20 @@ TEST_P(ScalerTest, AnchoredElementsStayInsideTheScreenAtTheirEdges) {
     GameObject& root = canvas->gameObject();
     // The playing screen's kinds of placement: corner buttons, a bottom row, a top
     // bar stretched across, a centred panel.
-    UIRect* topLeft = MakeElement("settings", root, {0, 1}, {90, -90}, {140, 140})->GetComponent<UIRect>();
-    UIRect* topRight = MakeElement("shop", root, {1, 1}, {-90, -90}, {140, 140})->GetComponent<UIRect>();
-    UIRect* bottom = MakeElement("hint", root, {0.5f, 0}, {0, 120}, {180, 180})->GetComponent<UIRect>();
+    UIRect* topLeft =
+        MakeElement("settings", root, {0, 1}, {90, -90}, {140, 140})->GetComponent<UIRect>();
+    UIRect* topRight =
+        MakeElement("shop", root, {1, 1}, {-90, -90}, {140, 140})->GetComponent<UIRect>();
+    UIRect* bottom =
+        MakeElement("hint", root, {0.5f, 0}, {0, 120}, {180, 180})->GetComponent<UIRect>();
     GameObject* barObject = world.CreateObject("bar", &root.transform());
     UIRect* bar = barObject->AddComponent<UIRect>();
     bar->anchorMin = {0, 1};
     bar->anchorMax = {1, 1};
     bar->pivot = {0.5f, 1};
     bar->sizeDelta = {-40, 160};
-    UIRect* panel = MakeElement("panel", root, {0.5f, 0.5f}, {0, 0}, {900, 1200})->GetComponent<UIRect>();
+    UIRect* panel =
+        MakeElement("panel", root, {0.5f, 0.5f}, {0, 0}, {900, 1200})->GetComponent<UIRect>();
 
     EXPECT_NEAR(canvas->scaleFactor(), c.expectedScale, 1e-4);
     const float w = static_cast<float>(c.screen.width);
@@ -82,7 +86,8 @@ TEST(CanvasScaler, BlendsWidthAndHeightOnALogScaleAndSurvivesEmptySizes) {
 
 TEST_F(UITest, ChildrenFollowTheirParentsRectScaleAndOffset) {
     Canvas* canvas = MakeCanvas("hud", 0);
-    GameObject* panel = MakeElement("panel", canvas->gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 600});
+    GameObject* panel =
+        MakeElement("panel", canvas->gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 600});
     GameObject* corner = MakeElement("corner", *panel, {1, 0}, {0, 0}, {100, 100});
     // Panel spans x 140..940, screen y 660..1260; the corner is centred on its
     // bottom-right corner.

@@ -1,0 +1,181 @@
+#include "engine/anim/animator.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+void AddToSample(PoseSample& s, const AnimationTrack& track, float time) {
+    const float v = track.curve.Evaluate(time);
+    switch (track.property) {
+        case TrackProperty::PositionX:
+            s.offset.x += v;
+            break;
+        case TrackProperty::PositionY:
+            s.offset.y += v;
+            break;
+        case TrackProperty::Rotation:
+            s.rotation += v;
+            break;
+        case TrackProperty::Scale:
+            s.scale = s.scale * v;
+            break;
+        case TrackProperty::ScaleX:
+            s.scale.x *= v;
+            break;
+        case TrackProperty::ScaleY:
+            s.scale.y *= v;
+            break;
+        case TrackProperty::Alpha:
+            s.color.a *= v;
+            break;
+        case TrackProperty::Tint: {
+            const float m = mathf::Clamp01(v);
+            const Color& a = track.tintFrom;
+            const Color& b = track.tintTo;
+            s.color = {s.color.r * mathf::Lerp(a.r, b.r, m), s.color.g * mathf::Lerp(a.g, b.g, m),
+                       s.color.b * mathf::Lerp(a.b, b.b, m), s.color.a * mathf::Lerp(a.a, b.a, m)};
+            break;
+        }
+        case TrackProperty::Visible:
+            s.visible = v >= 0.5f ? 1 : 0;
+            break;
+    }
+}
+
+}  // namespace
+
+void Animator::SetController(ControllerPtr controller) {
+    ApplyNeutral();
+    controller_ = std::move(controller);
+    Bind();
+    state_ = -1;
+    if (controller_ != nullptr) Enter(controller_->DefaultStateIndex(), 0.0f);
+    Apply();
+}
+
+void Animator::Bind() {
+    parts_.clear();
+    trackPart_.clear();
+    if (controller_ == nullptr) return;
+    trackPart_.resize(controller_->states.size());
+    for (std::size_t s = 0; s < controller_->states.size(); ++s) {
+        for (const AnimationTrack& track : controller_->states[s].clip.tracks) {
+            int index = -1;
+            for (std::size_t p = 0; p < parts_.size() && index < 0; ++p) {
+                if (parts_[p].path() == track.part) index = static_cast<int>(p);
+            }
+            if (index < 0) {
+                index = static_cast<int>(parts_.size());
+                parts_.emplace_back(track.part);
+            }
+            parts_[index].Use(track.property);
+            trackPart_[s].push_back(index);
+        }
+    }
+    samples_.assign(parts_.size(), PoseSample{});
+}
+
+bool Animator::Play(std::string_view stateName, float normalizedTime) {
+    if (controller_ == nullptr) return false;
+    const int state = controller_->FindState(stateName);
+    if (state < 0) return false;
+    const float length = controller_->states[state].clip.length;
+    Enter(state, 0.0f);
+    if (normalizedTime > 0.0f) Advance(normalizedTime * length);
+    Apply();
+    return true;
+}
+
+bool Animator::SetTrigger(std::string_view trigger) {
+    if (controller_ == nullptr) return false;
+    const int target = controller_->TriggerTarget(trigger, state_);
+    if (target < 0) return false;
+    Enter(target, 0.0f);
+    Apply();
+    return true;
+}
+
+std::string_view Animator::currentStateName() const {
+    if (controller_ == nullptr || state_ < 0) return {};
+    return controller_->states[state_].name;
+}
+
+float Animator::normalizedTime() const {
+    if (controller_ == nullptr || state_ < 0) return 0.0f;
+    const float length = controller_->states[state_].clip.length;
+    if (!(length > 0.0f)) return 1.0f;
+    return static_cast<float>(loops_) + time_ / length;
+}
+
+bool Animator::isHolding() const {
+    if (controller_ == nullptr || state_ < 0) return false;
+    const AnimatorState& s = controller_->states[state_];
+    return !s.loop && time_ >= s.clip.length;
+}
+
+void Animator::Enter(int state, float time) {
+    state_ = state;
+    time_ = time;
+    loops_ = 0;
+}
+
+void Animator::Advance(float seconds) {
+    if (controller_ == nullptr || state_ < 0) return;
+    const auto& states = controller_->states;
+    time_ += std::max(0.0f, seconds * speed * states[state_].speed);
+    // Each hop ends a state played once; a chain of zero-length states must still end.
+    for (std::size_t hops = 0; hops <= states.size(); ++hops) {
+        const AnimatorState& s = states[state_];
+        const float length = s.clip.length;
+        if (s.loop) {
+            if (length > 0.0f && time_ >= length) {
+                const float cycles = std::floor(time_ / length);
+                loops_ += static_cast<int>(cycles);
+                time_ -= cycles * length;
+            } else if (!(length > 0.0f)) {
+                time_ = 0.0f;
+            }
+            break;
+        }
+        if (time_ < length) break;
+        const int next = s.next.empty() ? -1 : controller_->FindState(s.next);
+        if (next < 0) {
+            time_ = std::max(0.0f, length);
+            break;
+        }
+        const float left = time_ - length;
+        Enter(next, 0.0f);
+        time_ = left * states[next].speed / std::max(s.speed, 1e-6f);
+    }
+    Apply();
+}
+
+void Animator::Update() {
+    if (controller_ == nullptr || state_ < 0) return;
+    const Time& t = world().time();
+    Advance(useUnscaledTime ? t.unscaledDeltaTime() : t.deltaTime());
+    if (!isHolding()) world().RequestRedraw();
+}
+
+void Animator::Apply() {
+    for (PoseSample& s : samples_) s = PoseSample{};
+    if (controller_ != nullptr && state_ >= 0) {
+        const AnimationClip& clip = controller_->states[state_].clip;
+        const std::vector<int>& parts = trackPart_[state_];
+        for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+            AddToSample(samples_[parts[i]], clip.tracks[i], time_);
+        }
+    }
+    for (std::size_t p = 0; p < parts_.size(); ++p) parts_[p].Apply(gameObject(), samples_[p]);
+}
+
+void Animator::ApplyNeutral() {
+    for (PoseSample& s : samples_) s = PoseSample{};
+    for (std::size_t p = 0; p < parts_.size(); ++p) parts_[p].Apply(gameObject(), samples_[p]);
+}
+
+}  // namespace engine

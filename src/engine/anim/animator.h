@@ -1,0 +1,73 @@
+#pragma once
+// The animation state machine of one object. It plays the states of a shared
+// AnimatorController, moves between them on triggers and at the end of states
+// played once, and each frame lays the current clip's tracks over the object and
+// its named parts (see PartPose for how they combine with the game's own changes).
+//
+// Time: the frame's scaled delta (unscaled with useUnscaledTime), times `speed`
+// and the state's speed, advanced in Update. Play, SetTrigger and SetController
+// apply the new pose at once, so a state entered from a routine shows this frame.
+//
+// Triggers act when fired: one with no transition from the current state is
+// dropped (it is not kept for later, so a stale trigger cannot fire a state change
+// long after the moment it was meant for).
+
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/part_pose.h"
+#include "engine/component.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    bool useUnscaledTime = false;
+    float speed = 1.0f;
+
+    // Enters the controller's default state; the previous controller's pose is
+    // taken off first. nullptr leaves the object unanimated.
+    void SetController(ControllerPtr controller);
+    const ControllerPtr& controller() const { return controller_; }
+
+    // Starts the state from `normalizedTime` (0 = its start). False, and nothing
+    // changes, when there is no such state.
+    bool Play(std::string_view stateName, float normalizedTime = 0.0f);
+    // Fires a trigger: true when it moved to a state (the same state restarts it).
+    bool SetTrigger(std::string_view trigger);
+
+    // Empty without a controller.
+    std::string_view currentStateName() const;
+    bool IsInState(std::string_view stateName) const { return currentStateName() == stateName; }
+    // Time in the current state over its clip length; the whole part counts the
+    // loops done. A state played once and held at its end reads 1.
+    float normalizedTime() const;
+    float stateTime() const { return time_; }
+    // A state played once has reached its end and holds there.
+    bool isHolding() const;
+
+    // Advances by `seconds` of animation time and applies the pose (what Update does
+    // with the frame's delta); for tests and for scrubbing.
+    void Advance(float seconds);
+
+protected:
+    void Update() override;
+
+private:
+    void Bind();
+    void Enter(int state, float time);
+    void Apply();
+    void ApplyNeutral();
+
+    ControllerPtr controller_;
+    int state_ = -1;
+    float time_ = 0.0f;
+    int loops_ = 0;
+    std::vector<PartPose> parts_;
+    // For each state, for each track of its clip: the index in parts_.
+    std::vector<std::vector<int>> trackPart_;
+    std::vector<PoseSample> samples_;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/anim/part_pose.h"
+
+#include "engine/anim/color_target.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+// Like Transform::Find, but a part waiting to be destroyed (an old rig being
+// replaced this frame) is no longer a candidate.
+GameObject* FindPart(GameObject& root, std::string_view path) {
+    Transform* at = &root.transform();
+    while (!path.empty() && at != nullptr) {
+        const std::size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (int i = 0; i < at->childCount() && next == nullptr; ++i) {
+            Transform* child = at->GetChild(i);
+            if (child->gameObject().name() == head && !child->gameObject().isPendingDestroy())
+                next = child;
+        }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at != nullptr ? &at->gameObject() : nullptr;
+}
+
+// Undoes a factor; a zero factor leaves nothing to undo, so the value stays the base.
+float Unscale(float value, float factor) {
+    return factor != 0.0f ? value / factor : value;
+}
+
+ColorTarget* FindColorTarget(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (auto* t = dynamic_cast<ColorTarget*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PartPose::Use(TrackProperty property) {
+    switch (property) {
+        case TrackProperty::PositionX:
+        case TrackProperty::PositionY:
+            channels |= kPosition;
+            break;
+        case TrackProperty::Rotation:
+            channels |= kRotation;
+            break;
+        case TrackProperty::Scale:
+        case TrackProperty::ScaleX:
+        case TrackProperty::ScaleY:
+            channels |= kScale;
+            break;
+        case TrackProperty::Alpha:
+        case TrackProperty::Tint:
+            channels |= kColor;
+            break;
+        case TrackProperty::Visible:
+            // The animator never switches its own object off: it would stop itself.
+            if (!path_.empty()) channels |= kVisible;
+            break;
+    }
+}
+
+GameObject* PartPose::Resolve(GameObject& root) {
+    GameObject* current = target.Get();
+    if (current != nullptr && !current->isPendingDestroy()) return current;
+    GameObject* found = path_.empty() ? &root : FindPart(root, path_);
+    if (found != current) {
+        // A different object: nothing of ours is on it yet.
+        applied = PoseSample{};
+        scaleKnown = colorKnown = visibleTouched = false;
+        target = found;
+    }
+    return found;
+}
+
+void PartPose::Apply(GameObject& root, const PoseSample& sample) {
+    GameObject* part = Resolve(root);
+    if (part == nullptr) return;
+    Transform& t = part->transform();
+    if (channels & kPosition) {
+        Vector3 p = t.localPosition();
+        p.x += sample.offset.x - applied.offset.x;
+        p.y += sample.offset.y - applied.offset.y;
+        t.SetLocalPosition(p);
+        applied.offset = sample.offset;
+    }
+    if (channels & kRotation) {
+        t.SetLocalRotation(t.localRotation() + sample.rotation - applied.rotation);
+        applied.rotation = sample.rotation;
+    }
+    if (channels & kScale) ApplyScale(*part, sample.scale);
+    if (channels & kColor) ApplyColor(*part, sample.color);
+    if (channels & kVisible) ApplyVisible(*part, sample.visible);
+}
+
+void PartPose::ApplyScale(GameObject& part, Vector2 factor) {
+    Transform& t = part.transform();
+    const Vector3 current = t.localScale();
+    if (!scaleKnown || !(current == scaleWritten)) {
+        // Someone else set the scale since our last write: that is the new base.
+        scaleBase = {Unscale(current.x, applied.scale.x), Unscale(current.y, applied.scale.y),
+                     current.z};
+    }
+    scaleWritten = {scaleBase.x * factor.x, scaleBase.y * factor.y, current.z};
+    t.SetLocalScale(scaleWritten);
+    scaleKnown = true;
+    applied.scale = factor;
+}
+
+void PartPose::ApplyColor(GameObject& part, Color factor) {
+    ColorTarget* colorTarget = FindColorTarget(part);
+    SpriteRenderer* sprite = colorTarget == nullptr ? part.GetComponent<SpriteRenderer>() : nullptr;
+    if (colorTarget == nullptr && sprite == nullptr) return;
+    const Color current = colorTarget != nullptr ? colorTarget->animatedColor() : sprite->color;
+    if (!colorKnown || !(current == colorWritten)) {
+        const Color& f = applied.color;
+        colorBase = {Unscale(current.r, f.r), Unscale(current.g, f.g), Unscale(current.b, f.b),
+                     Unscale(current.a, f.a)};
+    }
+    colorWritten = {colorBase.r * factor.r, colorBase.g * factor.g, colorBase.b * factor.b,
+                    colorBase.a * factor.a};
+    if (colorTarget != nullptr) {
+        colorTarget->SetAnimatedColor(colorWritten);
+    } else {
+        sprite->color = colorWritten;
+    }
+    colorKnown = true;
+    applied.color = factor;
+}
+
+void PartPose::ApplyVisible(GameObject& part, int visible) {
+    if (visible < 0) {
+        // No track in this clip: give the part back the visibility it had.
+        if (visibleTouched && part.activeSelf() != restVisible) part.SetActive(restVisible);
+        visibleTouched = false;
+        return;
+    }
+    if (!visibleTouched) {
+        restVisible = part.activeSelf();
+        visibleTouched = true;
+    }
+    const bool shown = visible > 0;
+    if (part.activeSelf() != shown) part.SetActive(shown);
+}
+
+}  // namespace engine

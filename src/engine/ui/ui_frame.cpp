@@ -1,0 +1,107 @@
+#include "engine/ui/ui_frame.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+void ApplyGroup(UIFrame& frame, const GameObject& object) {
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    if (group == nullptr || !group->enabled()) return;
+    frame.alpha *= group->alpha;
+    frame.interactable = frame.interactable && group->interactable;
+    frame.blocksRaycasts = frame.blocksRaycasts && group->blocksRaycasts;
+}
+
+// Deep enough for any UI we author; a deeper element is treated as not on a canvas.
+constexpr std::size_t kMaxDepth = 64;
+
+}  // namespace
+
+PixelRect UIFrame::ScreenRect() const {
+    const Vector2 a = Mul(min, mapScale) + mapOffset;
+    const Vector2 b = Mul(min + size, mapScale) + mapOffset;
+    const float x0 = std::min(a.x, b.x);
+    const float x1 = std::max(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    const float y1 = std::max(a.y, b.y);
+    return {x0, screenHeight - y1, x1 - x0, y1 - y0};
+}
+
+UIFrame RootFrame(float screenWidth, float screenHeight, float unit) {
+    UIFrame f;
+    f.size = {screenWidth, screenHeight};
+    f.unit = unit;
+    f.screenHeight = screenHeight;
+    return f;
+}
+
+UIFrame ChildFrame(const UIFrame& parent, const GameObject& child) {
+    UIFrame f = parent;
+    Vector2 anchorMin{0.0f, 0.0f};
+    Vector2 anchorMax{1.0f, 1.0f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 position;
+    Vector2 sizeDelta;
+    if (const UIRect* r = child.GetComponent<UIRect>()) {
+        anchorMin = r->anchorMin;
+        anchorMax = r->anchorMax;
+        pivot = r->pivot;
+        position = r->anchoredPosition;
+        sizeDelta = r->sizeDelta;
+    }
+    const Vector2 a0 = parent.min + Mul(parent.size, anchorMin);
+    const Vector2 a1 = parent.min + Mul(parent.size, anchorMax);
+    f.size = (a1 - a0) + sizeDelta * parent.unit;
+    const Vector2 pivotPoint = a0 + Mul(a1 - a0, pivot) + position * parent.unit;
+    f.min = pivotPoint - Mul(f.size, pivot);
+
+    const Transform& t = child.transform();
+    const Vector2 offset = t.localPosition().xy() * parent.unit;
+    Vector2 scale = t.localScale().xy();
+    const Button* button = child.GetComponent<Button>();
+    if (button != nullptr && button->isPressed()) scale = scale * button->pressedScale;
+    // Scale about the pivot, then shift: L(p) = (p - pivot) * s + pivot + offset.
+    f.mapScale = Mul(parent.mapScale, scale);
+    f.mapOffset =
+        Mul(parent.mapScale, pivotPoint - Mul(pivotPoint, scale) + offset) + parent.mapOffset;
+    f.rotation = parent.rotation + t.localRotation();
+    ApplyGroup(f, child);
+    return f;
+}
+
+bool ResolveFrame(const GameObject& element, UIFrame& out) {
+    std::array<const GameObject*, kMaxDepth> chain{};
+    std::size_t depth = 0;
+    std::size_t rootAt = kMaxDepth;
+    for (const Transform* t = &element.transform(); t != nullptr; t = t->parent()) {
+        if (depth == kMaxDepth) return false;
+        const GameObject& o = t->gameObject();
+        chain[depth] = &o;
+        const Canvas* c = o.GetComponent<Canvas>();
+        if (c != nullptr && c->enabled()) rootAt = depth;
+        ++depth;
+    }
+    if (rootAt == kMaxDepth) return false;
+    const Canvas& root = *chain[rootAt]->GetComponent<Canvas>();
+    const ScreenSize screen = root.world().screen();
+    UIFrame frame = RootFrame(static_cast<float>(screen.width), static_cast<float>(screen.height),
+                              root.scaler.ScaleFactor(screen));
+    ApplyGroup(frame, *chain[rootAt]);
+    for (std::size_t i = rootAt; i-- > 0;) frame = ChildFrame(frame, *chain[i]);
+    out = frame;
+    return true;
+}
+
+}  // namespace engine
