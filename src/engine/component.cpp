@@ -18,12 +18,16 @@ void Component::SetEnabled(bool enabled) {
     world().SetComponentEnabled(*this, enabled);
 }
 
+bool Component::isPendingDestroy() const {
+    return pendingDestroy || owner->isPendingDestroy();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner->activeInHierarchy();
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    if (!owner->activeInHierarchy() || owner->isPendingDestroy() || pendingDestroy) {
+    if (!owner->activeInHierarchy() || isPendingDestroy()) {
         // It would be stopped before its first resume anyway; say so instead.
         Log::Warning("StartCoroutine refused: object '" + owner->name() +
                      "' is inactive or being destroyed");

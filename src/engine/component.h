@@ -30,11 +30,14 @@ public:
     World& world() const;
 
     bool enabled() const { return enabled_; }
+    // Destroy was asked for it or its object; it goes at the end of the frame.
+    bool isPendingDestroy() const;
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
     // Routines bound to this component: they stop when its object is destroyed or
-    // deactivated. The routine runs at once up to its first wait.
+    // deactivated, and are not resumed while a destruction is pending. The routine
+    // runs at once up to its first wait.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(Coroutine routine);
     void StopAllCoroutines();

@@ -110,7 +110,8 @@ private:
     int sceneHandle_ = 0;  // meaningful on roots only
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool pendingDestroy = false;
+    bool pendingDestroy = false;    // asked for it or an ancestor
+    bool destroyRequested = false;  // asked for itself
     bool destroyed = false;
 };
 

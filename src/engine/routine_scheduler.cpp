@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/component.h"
+
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
@@ -77,6 +79,8 @@ void RoutineScheduler::Kill(Entry& entry) {
 
 bool RoutineScheduler::IsDue(const Entry& e) const {
     if (e.stopped || clock.frame < e.notBeforeFrame) return false;
+    // A dying object's routines wait for the end of the frame, which ends them.
+    if (e.owner != nullptr && e.owner->isPendingDestroy()) return false;
     switch (e.kind) {
         case WaitKind::NextFrame:
             return true;
@@ -103,6 +107,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
+        if (e.owner != nullptr && e.owner->isPendingDestroy()) continue;
         if (!e.stopped && e.kind == WaitKind::EndOfFrame && clock.frame >= e.notBeforeFrame) {
             Step(i);
         }

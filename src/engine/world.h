@@ -184,6 +184,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void OnParentChanged(GameObject& object, int previousScene);
+    void RefreshPendingDestroy(GameObject& object);
 
     // destruction (world_destroy.cpp)
     void ProcessDestroyQueues();

@@ -7,35 +7,29 @@
 #include "engine/world.h"
 
 namespace engine {
-namespace {
-void MarkPending(GameObject& o, RoutineScheduler& routines) {
-    // Routines of a dying object stop now: they must not act for a dead object
-    // during the rest of the frame.
-    for (const auto& c : o.components()) routines.StopOwnedBy(c.get());
-    Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i) MarkPending(t.GetChild(i)->gameObject(), routines);
-}
-}  // namespace
 
 void World::Destroy(GameObject* object) {
-    if (object == nullptr || object->destroyed || object->pendingDestroy) return;
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->pendingDestroy = true;
-        for (int i = 0; i < o->transform_.childCount(); ++i) {
-            stack.push_back(&o->transform_.GetChild(i)->gameObject());
-        }
-    }
-    MarkPending(*object, routines_);
+    if (object == nullptr || object->destroyed || object->destroyRequested) return;
+    object->destroyRequested = true;
     destroyQueue.push_back(object);
+    RefreshPendingDestroy(*object);
+}
+
+void World::RefreshPendingDestroy(GameObject& object) {
+    // The flag follows the tree: an object moved out from under a dying parent lives on.
+    const Transform* parent = object.transform_.parent();
+    const bool pending =
+        object.destroyRequested || (parent != nullptr && parent->gameObject().pendingDestroy);
+    if (pending == object.pendingDestroy) return;
+    object.pendingDestroy = pending;
+    for (int i = 0; i < object.transform_.childCount(); ++i) {
+        RefreshPendingDestroy(object.transform_.GetChild(i)->gameObject());
+    }
 }
 
 void World::Destroy(Component* component) {
     if (component == nullptr || component->pendingDestroy) return;
     component->pendingDestroy = true;
-    routines_.StopOwnedBy(component);
     componentDestroyQueue.push_back(component);
 }
 

@@ -108,6 +108,7 @@ void World::RefreshActivation(GameObject& o) {
 
 void World::OnParentChanged(GameObject& object, int previousScene) {
     if (object.transform_.parent() == nullptr) object.sceneHandle_ = previousScene;
+    if (!object.destroyed) RefreshPendingDestroy(object);
     RefreshActivation(object);
 }
 

@@ -174,5 +174,53 @@ TEST_F(WorldTest, DestroyFromOnDestroyIsDrainedInTheSameFrame) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+Routine Tick(int* ticks) {
+    for (;;) {
+        co_await Wait::NextFrame();
+        ++*ticks;
+    }
+}
+
+class Ticker : public Component {
+public:
+    explicit Ticker(int* ticks) : ticks(ticks) {}
+
+protected:
+    void Start() override { StartCoroutine(Tick(ticks)); }
+
+private:
+    int* ticks;
+};
+
+TEST_F(WorldTest, ChildMovedOutFromUnderADyingParentLivesOn) {
+    int ticks = 0;
+    GameObject* bough = world.CreateObject("bough");
+    GameObject* bird = world.CreateObject("bird", &bough->transform());
+    auto* recorder = bird->AddComponent<Recorder>(&events, "bird");
+    bird->AddComponent<Ticker>(&ticks);
+    RunFrames(2);
+    ASSERT_EQ(ticks, 1);
+
+    world.Destroy(bough);
+    EXPECT_TRUE(bird->isPendingDestroy());
+    bird->transform().SetParent(nullptr);  // flies off before the bough goes
+    EXPECT_FALSE(bird->isPendingDestroy());
+    RunFrames(3);
+    Handle<GameObject> kept = bird;
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(recorder->updates, 5);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(world.Find("bough"), nullptr);
+
+    // And the other way: moved under a dying parent, it goes with it.
+    GameObject* doomed = world.CreateObject("doomed");
+    world.Destroy(doomed);
+    bird->transform().SetParent(&doomed->transform());
+    EXPECT_TRUE(bird->isPendingDestroy());
+    RunFrames(1);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ticks, 4);  // its routine was not resumed while it was dying
+}
+
 }  // namespace
 }  // namespace engine::testing
