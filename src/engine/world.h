@@ -19,7 +19,9 @@
 //                    happens; finally lists drop their holes.
 //
 // Nothing is removed from a list during phases 1-5, so iteration is safe against
-// objects created or destroyed by Update, routines, tasks or callbacks.
+// objects created or destroyed by Update, routines, tasks or callbacks. Between a
+// Destroy and phase 6 the object is only "pending": handles still reach it, but
+// its Start, Update and routines are skipped and Find no longer returns it.
 // Pause (SetPaused) tells every component through OnApplicationPause; frames may
 // still run while paused (the platform decides), but tasks do not advance.
 //
