@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/box_collider2d.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "model/level_refs.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
@@ -31,6 +35,44 @@ engine::GameObject* Child(engine::World& world, const char* name, engine::Transf
     return object;
 }
 
+engine::AnimatorState State(const char* name, bool loop = true, const char* next = "") {
+    engine::AnimatorState state;
+    state.name = name;
+    state.clip.name = name;
+    state.clip.length = 0.3f;
+    state.loop = loop;
+    state.next = next;
+    return state;
+}
+
+// "idle 1" by default; "fly" and "landing" from any state, landing once then idle.
+engine::ControllerPtr BirdStates() {
+    static const engine::ControllerPtr controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "bird";
+        c->AddState(State("idle 1")).AddState(State("fly"));
+        c->AddState(State("landing", false, "idle 1"));
+        c->AddAnyStateTransition("fly", "fly").AddAnyStateTransition("landing", "landing");
+        return engine::ControllerPtr(c);
+    }();
+    return controller;
+}
+
+engine::ControllerPtr BoughStates(const char* name) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = name;
+    c->AddState(State("idle")).AddState(State("animation")).AddState(State("rung"));
+    c->AddAnyStateTransition("rung", "rung");
+    return c;
+}
+
+engine::ControllerPtr States(std::initializer_list<const char*> names) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState(State("idle"));
+    for (const char* n : names) c->AddState(State(n));
+    return c;
+}
+
 engine::Template BirdTemplate(int code) {
     return [code](engine::World& world, engine::Transform* parent) {
         engine::GameObject* bird = world.CreateObject("bird " + std::to_string(code), parent);
@@ -42,6 +84,7 @@ engine::Template BirdTemplate(int code) {
         auto* highlight = bird->AddComponent<MaterialOverride>();
         highlight->highlightParts.push_back(glow);
         highlight->SetEnabled(false);
+        bird->AddComponent<engine::Animator>()->SetController(BirdStates());
         return bird;
     };
 }
@@ -96,6 +139,7 @@ engine::GameObject* PlaySceneTest::BuildSlot(bool isLeft, int slot) {
     Child(world, "shadow", &root->transform());
     engine::GameObject* visual = Child(world, "visual", &root->transform());
     visual->AddComponent<RigRenderer>()->dataset = "bough/natural";
+    visual->AddComponent<engine::Animator>()->SetController(BoughStates("natural"));
     engine::GameObject* halo = Child(world, "halo", &visual->transform());
     halo->AddComponent<engine::SpriteRenderer>();
     auto* highlight = visual->AddComponent<MaterialOverride>();
@@ -114,25 +158,49 @@ void PlaySceneTest::BuildSlots() {
     }
 }
 
+engine::GameObject* PlaySceneTest::TextChild(const char* name, engine::Transform* parent) {
+    engine::GameObject* object = Child(world, name, parent);
+    object->AddComponent<engine::Text>();
+    return object;
+}
+
+engine::GameObject* PlaySceneTest::ButtonObject(const char* name, engine::Transform* parent,
+                                                engine::Vector3 position) {
+    engine::GameObject* object = Child(world, name, parent, position);
+    object->AddComponent<engine::Button>();
+    return object;
+}
+
 void PlaySceneTest::BuildUi() {
     engine::GameObject* canvas = world.CreateObject("canvas");
-    undoButton = Child(world, "undo", &canvas->transform(), {-1.5f, -4.2f, 0.0f});
-    Child(world, "text", &Child(world, "badge", &undoButton->transform())->transform());
+    engine::Transform* c = &canvas->transform();
+    undoButton = ButtonObject("undo", c, {-1.5f, -4.2f, 0.0f});
+    TextChild("text", &Child(world, "badge", &undoButton->transform())->transform());
     Child(world, "ad", &undoButton->transform());
-    hintButton = Child(world, "hint", &canvas->transform(), {0.0f, -4.2f, 0.0f});
-    Child(world, "text", &Child(world, "badge", &hintButton->transform())->transform());
+    hintButton = ButtonObject("hint", c, {0.0f, -4.2f, 0.0f});
+    TextChild("text", &Child(world, "badge", &hintButton->transform())->transform());
     Child(world, "ad", &hintButton->transform());
-    addBoughButton = Child(world, "add", &canvas->transform(), {1.5f, -4.2f, 0.0f});
+    addBoughButton = ButtonObject("add", c, {1.5f, -4.2f, 0.0f});
     Child(world, "ad", &addBoughButton->transform());
-    reloadButton = Child(world, "reload", &canvas->transform(), {2.2f, 4.4f, 0.0f});
+    reloadButton = ButtonObject("reload", c, {2.2f, 4.4f, 0.0f});
+    levelLabel = TextChild("level_label", c);
 
-    victory = Child(world, "victory", &canvas->transform());
+    victory = Child(world, "victory", c);
     engine::GameObject* frame = Child(world, "frame", &victory->transform());
     Child(world, "picture", &Child(world, "holder", &frame->transform())->transform());
-    nextLevel = Child(world, "next", &victory->transform());
+    nextLevel = ButtonObject("next", &victory->transform(), {});
     victory->SetActive(false);
-    spawnCoin = Child(world, "spawn_coin", &canvas->transform());
+    goldBar = Child(world, "gold_bar", c);
+    goldBar->AddComponent<engine::Animator>()->SetController(
+        States({"show_gold_bar", "hide_gold_bar"}));
+    TextChild("gold", &goldBar->transform());
+    spawnCoin = Child(world, "spawn_coin", c);
+    spawnCoin->AddComponent<engine::Animator>()->SetController(States({"spawncoin"}));
     spawnCoin->SetActive(false);
+    for (engine::GameObject** confetti : {&particleLeft, &particleRight, &particleTop}) {
+        *confetti = Child(world, "confetti", c);
+        (*confetti)->AddComponent<engine::ParticleEmitter>()->count = 4;
+    }
 }
 
 void PlaySceneTest::Build(int startLevel, const std::vector<LevelRecord>& levels) {
@@ -165,6 +233,16 @@ void PlaySceneTest::Build(int startLevel, const std::vector<LevelRecord>& levels
     level->victory = victory;
     level->nextLevel = nextLevel;
     level->spawnCoin = spawnCoin;
+    level->goldBar = goldBar;
+    level->levelLabel = levelLabel;
+    level->particleLeft = particleLeft;
+    level->particleRight = particleRight;
+    level->particleTop = particleTop;
+    for (const char* skin : {"natural", "birch", "blossom", "bamboo"}) {
+        MaterialSubstitution highlight{
+            false, std::string("bough/") + skin, {1.0f, 0.9f, 0.5f, 1.0f}, ""};
+        level->boughContent.push_back({std::string("bough/") + skin, BoughStates(skin), highlight});
+    }
     level->boughLeft = left;
     level->boughRight = right;
     for (int code = 0; code < 12; ++code) level->bird.push_back(BirdTemplate(code));

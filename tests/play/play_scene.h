@@ -80,6 +80,11 @@ protected:
     engine::GameObject* victory = nullptr;
     engine::GameObject* nextLevel = nullptr;
     engine::GameObject* spawnCoin = nullptr;
+    engine::GameObject* goldBar = nullptr;
+    engine::GameObject* levelLabel = nullptr;
+    engine::GameObject* particleLeft = nullptr;
+    engine::GameObject* particleRight = nullptr;
+    engine::GameObject* particleTop = nullptr;
     std::vector<engine::GameObject*> left;
     std::vector<engine::GameObject*> right;
 
@@ -87,6 +92,9 @@ private:
     void BuildSlots();
     void BuildUi();
     engine::GameObject* BuildSlot(bool isLeft, int slot);
+    engine::GameObject* TextChild(const char* name, engine::Transform* parent);
+    engine::GameObject* ButtonObject(const char* name, engine::Transform* parent,
+                                     engine::Vector3 position);
 };
 
 }  // namespace play::testing
