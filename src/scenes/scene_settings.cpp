@@ -1,0 +1,93 @@
+#include "scenes/scene_settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads one optional member of the expected JSON type; a member of another type
+// is an error, since a quietly ignored typo would ship the wrong build.
+class Reader {
+public:
+    Reader(const std::string& fileName, std::string& error) : fileName(fileName), error(error) {}
+
+    bool Bool(const Json& object, const char* key, bool& out) {
+        return Read(object, key, out, &Json::is_boolean, "true or false");
+    }
+    bool String(const Json& object, const char* key, std::string& out) {
+        return Read(object, key, out, &Json::is_string, "a text");
+    }
+    bool Seconds(const Json& object, const char* key, float& out) {
+        if (!Read(object, key, out, &Json::is_number, "a number of seconds")) return false;
+        if (out < 0.0f) return Fail(key, "must not be negative");
+        return true;
+    }
+    bool Fail(const std::string& key, const std::string& what) {
+        error = fileName + ": \"" + key + "\" " + what;
+        return false;
+    }
+
+private:
+    template <class T>
+    bool Read(const Json& object, const char* key, T& out, bool (Json::*isType)() const,
+              const char* expected) {
+        const auto it = object.find(key);
+        if (it == object.end()) return true;
+        if (!((*it).*isType)()) return Fail(key, std::string("must be ") + expected);
+        out = it->template get<T>();
+        return true;
+    }
+
+    const std::string& fileName;
+    std::string& error;
+};
+
+}  // namespace
+
+bool ParseSceneSettings(const std::string& text, const std::string& fileName, SceneSettings& out,
+                        std::string& error) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error = fileName + ": not valid JSON";
+        return false;
+    }
+    if (!root.is_object()) {
+        error = fileName + ": the settings must be a JSON object";
+        return false;
+    }
+    SceneSettings settings;
+    Reader reader(fileName, error);
+    if (!reader.Bool(root, "noAds", settings.noAds)) return false;
+    if (!reader.Seconds(root, "interstitialPacingSeconds", settings.interstitialPacingSeconds)) {
+        return false;
+    }
+    if (!reader.String(root, "privacyUrl", settings.privacyUrl)) return false;
+    if (!reader.String(root, "storeUrl", settings.storeUrl)) return false;
+    if (!reader.String(root, "feedbackMail", settings.feedbackMail)) return false;
+    if (const auto ads = root.find("ads"); ads != root.end()) {
+        if (!ads->is_object()) return reader.Fail("ads", "must be an object");
+        if (!reader.String(*ads, "sdkKey", settings.sdkKey)) return false;
+        if (!reader.String(*ads, "appOpenUnit", settings.appOpenUnit)) return false;
+    }
+    out = settings;
+    return true;
+}
+
+bool LoadSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseSceneSettings(text.str(), file.string(), out, error);
+}
+
+}  // namespace scenes

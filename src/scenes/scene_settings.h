@@ -1,0 +1,27 @@
+#pragma once
+// The scene settings of assets/settings.json: values fixed per build that the
+// scenes hand to their controllers (the ad-free switch, ad keys, the
+// interstitial pacing, addresses). A file that is missing or malformed is an
+// error that names the file; a setting left out keeps its default.
+
+#include <filesystem>
+#include <string>
+
+namespace scenes {
+
+struct SceneSettings {
+    bool noAds = false;
+    std::string sdkKey;       // the mediation service's application key
+    std::string appOpenUnit;  // the app-open ad unit (AOAId)
+    float interstitialPacingSeconds = 45.0f;
+    std::string privacyUrl;
+    std::string storeUrl;
+    std::string feedbackMail;
+};
+
+// False with `error` naming the file and the setting at fault.
+bool ParseSceneSettings(const std::string& text, const std::string& fileName, SceneSettings& out,
+                        std::string& error);
+bool LoadSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error);
+
+}  // namespace scenes

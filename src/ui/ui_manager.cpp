@@ -1,0 +1,282 @@
+#include "ui/ui_manager.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/preference_store.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "model/level_core.h"
+#include "play/analytics_port.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/collaborators.h"
+#include "play/load_level.h"
+#include "state/preferences.h"
+#include "ui/theme_rule.h"
+
+namespace ui {
+
+namespace {
+
+void SetInteractable(engine::GameObject* object, bool interactable) {
+    if (object == nullptr) return;
+    if (auto* button = object->GetComponent<engine::Button>()) button->interactable = interactable;
+}
+
+bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->activeSelf();
+}
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+engine::GameObject* ChildAt(const engine::GameObject* object, int index) {
+    if (object == nullptr) return nullptr;
+    engine::Transform* child = object->transform().GetChild(index);
+    return child != nullptr ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        world().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    const int saved = prefs != nullptr ? state::Read(*prefs, state::Keys::currentLevel,
+                                                     state::Keys::currentLevelRatingDefault)
+                                       : state::Keys::currentLevelRatingDefault;
+    levelShowRate_ = saved + 6;
+}
+
+void UIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManager::Start() {
+    if (instance != this) return;
+    if (prefs == nullptr) {
+        engine::Log::Error("UIManager: no preference store; the default theme is shown");
+        ShowTheme(0);
+        return;
+    }
+    currentThemeType = state::Read(*prefs, state::Keys::currentThemeType);
+    ShowTheme(currentThemeType);
+    play::BoughController::currentBoughType = state::Read(*prefs, state::Keys::currentBoughType);
+    if (state::Has(*prefs, state::Keys::firstClickSetting)) Show(ChildAt(btnSetting, 0), false);
+}
+
+void UIManager::TrackEvent(std::string_view name) {
+    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
+        analytics->TrackEvent(name);
+    } else {
+        engine::Log::Info("UIManager: no analytics for event " + std::string(name));
+    }
+}
+
+void UIManager::ShowTheme(int themeId) {
+    if (themeId < 0 || static_cast<std::size_t>(themeId) >= bgs.size() || background == nullptr) {
+        engine::Log::Warning("UIManager: no background for theme " + std::to_string(themeId));
+        return;
+    }
+    if (auto* sprite = background->GetComponent<engine::SpriteRenderer>()) {
+        sprite->sprite = bgs[static_cast<std::size_t>(themeId)];
+    } else if (auto* image = background->GetComponent<engine::Image>()) {
+        image->sprite = bgs[static_cast<std::size_t>(themeId)];
+    }
+}
+
+void UIManager::SetHelpButtonState(bool isInteractable) {
+    if (play::BirdController::numBirdFlying != 0) return;
+    SetInteractable(btnAddbough, isInteractable);
+    SetInteractable(btnHint, isInteractable);
+    if (isInteractable) {
+        const bool hasMove = loadLevel != nullptr && !loadLevel->Steps().empty();
+        SetInteractable(btnUndo, hasMove);
+        SetInteractable(btnAddbough, loadLevel == nullptr || !loadLevel->isAddBough);
+    } else {
+        SetInteractable(btnUndo, false);
+    }
+    SetInteractable(btnReload, isInteractable);
+    SetInteractable(btnSetting, isInteractable);
+}
+
+// Without the shop in the scene the switch shows the target and saves its id;
+// selecting it through the shop (which also logs and redraws) comes with the shop.
+void UIManager::SetDarkTheme(bool isDark) {
+    if (prefs == nullptr) return;
+    const int current = state::Read(*prefs, state::Keys::currentThemeType);
+    const int target = ThemeTarget(*prefs, current, isDark);
+    ShowTheme(target);
+    state::Write(*prefs, state::Keys::currentThemeType, target);
+    currentThemeType = target;
+}
+
+bool UIManager::PopupShowing() const {
+    return Shown(removeADS) || Shown(rateUS) || Shown(setting) || Shown(victory) || Shown(shop);
+}
+
+engine::GameObject* UIManager::PlaceMessage(const engine::Template& message, float life) {
+    if (!message) return nullptr;
+    engine::GameObject* copy = world().Instantiate(message, &transform());
+    if (copy == nullptr) return nullptr;
+    if (auto* canvas = copy->GetComponent<engine::Canvas>()) {
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = world().mainCamera();
+    }
+    engine::Handle<engine::GameObject> placed = copy;
+    Invoke(
+        [this, placed] {
+            if (placed) world().Destroy(placed.Get());
+        },
+        life);
+    return copy;
+}
+
+void UIManager::ShowNoMoreMove(std::string_view message) {
+    engine::GameObject* copy = PlaceMessage(noMoreMove, kMessageLife);
+    if (copy == nullptr) return;
+    if (auto* text = copy->GetComponentInChildren<engine::Text>(true)) text->text = message;
+}
+
+void UIManager::ShowNoMoreMove() {
+    ShowNoMoreMove(model::kNoMoreMoveMessage);
+}
+
+void UIManager::ShowToast(std::string_view message) {
+    ShowNoMoreMove(message);
+}
+
+void UIManager::ShowNetworkError() {
+    engine::GameObject* copy = PlaceMessage(toast, kToastLife);
+    if (copy == nullptr) return;
+    if (auto* text = copy->GetComponentInChildren<engine::Text>(true)) {
+        text->text = "No internet access!";
+    }
+}
+
+void UIManager::ShowErrorAds() {
+    PlaceMessage(toast, kToastLife);
+}
+
+void UIManager::ShowRate() {
+    rateAuto_ = true;
+    SetInteractable(ChildAt(ChildAt(rateUS, 0), 3), false);
+    Show(rateUS, true);
+    ++timeShowRate_;
+}
+
+void UIManager::SetShopButtonSortingOrder(int order) {
+    if (btnShop == nullptr) return;
+    if (auto* canvas = btnShop->GetComponent<engine::Canvas>()) canvas->sortingOrder = order;
+}
+
+void UIManager::ClosePanel(engine::GameObject* panel, engine::GameObject* animated,
+                           std::string_view state, bool isRate) {
+    if (panel == nullptr) return;
+    if (animated != nullptr) {
+        if (auto* animator = animated->GetComponent<engine::Animator>()) animator->Play(state);
+    }
+    StartCoroutine(ClosePanelLater(panel, isRate));
+}
+
+engine::Routine UIManager::ClosePanelLater(engine::Handle<engine::GameObject> panel, bool isRate) {
+    co_await engine::Wait::Seconds(kPanelCloseDelay);
+    if (panel) panel->SetActive(false);
+    if (isRate && rateAuto_) {
+        rateAuto_ = false;
+        if (loadLevel != nullptr) loadLevel->OnClickNextLevel();
+    }
+}
+
+void UIManager::DisableSetting() {
+    ClosePanel(setting, ChildAt(setting, 0), "setting_pop_close", false);
+}
+
+void UIManager::DisableRate() {
+    ClosePanel(rateUS, ChildAt(rateUS, 0), "rate_close", true);
+}
+
+void UIManager::DisableVictory() {
+    ClosePanel(victory, ChildAt(victory, 0), "victory_close", false);
+}
+
+void UIManager::DisableNoInternet() {
+    ClosePanel(noInternet, noInternet, "noInternet_close", false);
+}
+
+void UIManager::NoInternet() {
+    Show(noInternet, true);
+}
+
+void UIManager::OnClickSetting() {
+    TrackEvent("BTN_SETTING");
+    if (prefs != nullptr && !state::Has(*prefs, state::Keys::firstClickSetting)) {
+        Show(ChildAt(btnSetting, 0), false);
+        state::Mark(*prefs, state::Keys::firstClickSetting);
+    }
+    if (setting != nullptr) Show(setting, true);
+}
+
+// The shop panel arrives with the shop; until then its button opens nothing and
+// so logs no "shop opened" event.
+void UIManager::OnClickShop() {
+    if (shop == nullptr) {
+        engine::Log::Info("UIManager: no shop in this build yet");
+        return;
+    }
+    TrackEvent("BTN_SHOP");
+    Show(shop, true);
+}
+
+void UIManager::OnGoldBarClick() {
+    if (Shown(shop)) return;
+    if (shop == nullptr) {
+        engine::Log::Info("UIManager: no shop in this build yet");
+        return;
+    }
+    TrackEvent("BTN_COIN");
+    OnClickShop();
+}
+
+// Only a page that really opened sends the player out of the app.
+void UIManager::OnClickPrivacy() {
+    engine::UrlOpener* opener = world().services().urlOpener;
+    if (opener == nullptr || privacyUrl.empty() || !opener->OpenURL(privacyUrl)) {
+        engine::Log::Warning("UIManager: the privacy page could not be opened");
+        return;
+    }
+    outFromRate_ = true;
+}
+
+void UIManager::ShowBannerView() {
+    Show(bannerView, true);
+}
+
+void UIManager::HideBannerView() {
+    Show(bannerView, false);
+}
+
+void UIManager::HideUI() {
+    const bool show = ishideUI;
+    for (engine::GameObject* button : {btnAddbough, btnHint, btnReload, btnShop, btnUndo}) {
+        Show(button, show);
+    }
+    if (btnSetting != nullptr) {
+        if (auto* image = btnSetting->GetComponent<engine::Image>()) {
+            image->color = show ? engine::Color::White() : engine::Color::Clear();
+        }
+    }
+    ishideUI = !ishideUI;
+}
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+#pragma once
+// The screens controller of the playing scene: the buttons of the playing
+// screen and their interactivity while moves are played, the panels that
+// cover the board (which make PopupShowing true) and their closing animations,
+// floating messages, the rating schedule kept as plain state, the clean view,
+// and the background theme with the light/dark switching rule.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/world.h"
+#include "play/screens_port.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace play {
+class LoadLevel;
+}
+
+namespace ui {
+
+class UIManager : public engine::Component, public play::ScreensPort {
+public:
+    static inline UIManager* instance = nullptr;
+    // Mirror of the selected theme id.
+    static inline int currentThemeType = 0;
+
+    static constexpr float kPanelCloseDelay = 0.2f;
+    static constexpr float kMessageLife = 1.5f;
+    static constexpr float kToastLife = 0.5f;
+
+    play::LoadLevel* loadLevel = nullptr;
+    engine::GameObject* btnAddbough = nullptr;
+    engine::GameObject* btnHint = nullptr;
+    engine::GameObject* btnUndo = nullptr;
+    engine::GameObject* btnReload = nullptr;
+    engine::GameObject* btnSetting = nullptr;
+    engine::GameObject* btnShop = nullptr;
+    engine::GameObject* background = nullptr;  // its SpriteRenderer shows bgs[theme]
+    engine::GameObject* removeADS = nullptr;
+    engine::GameObject* rateUS = nullptr;
+    engine::GameObject* setting = nullptr;
+    engine::GameObject* victory = nullptr;
+    engine::GameObject* shop = nullptr;
+    engine::GameObject* bannerView = nullptr;
+    engine::GameObject* noInternet = nullptr;
+    engine::GameObject* goldBar = nullptr;
+    engine::Template toast;        // short error message
+    engine::Template noMoreMove;   // floating message
+    std::vector<std::string> bgs;  // background pictures by theme id
+    std::string privacyUrl;
+    engine::PreferenceStore* prefs = nullptr;  // not owned
+
+    int levelShowRate_ = 0;
+    int timeShowRate_ = 0;
+    bool rateClicked_ = false;
+    bool outFromRate_ = false;
+    bool rateAuto_ = false;
+    bool ishideUI = false;
+
+    // play::ScreensPort
+    void SetHelpButtonState(bool isInteractable) override;
+    void SetDarkTheme(bool isDark) override;
+    bool PopupShowing() const override;
+    void ShowNoMoreMove(std::string_view message) override;
+    void ShowRate() override;
+    void SetShopButtonSortingOrder(int order) override;
+    int levelShowRate() const override { return levelShowRate_; }
+    void SetLevelShowRate(int level) override { levelShowRate_ = level; }
+    int timeShowRate() const override { return timeShowRate_; }
+    bool rateClicked() const override { return rateClicked_; }
+    bool outFromRate() const override { return outFromRate_; }
+    void SetOutFromRate(bool value) override { outFromRate_ = value; }
+    bool rateAuto() const override { return rateAuto_; }
+    void SetRateAuto(bool value) override { rateAuto_ = value; }
+
+    void ShowNoMoreMove();
+    void ShowToast(std::string_view message);
+    void ShowNetworkError();
+    void ShowErrorAds();
+    void DisableSetting();
+    void DisableRate();
+    void DisableVictory();
+    void DisableNoInternet();
+    void NoInternet();
+    void OnClickSetting();
+    void OnClickShop();
+    void OnGoldBarClick();
+    void OnClickPrivacy();
+    void ShowBannerView();
+    void HideBannerView();
+    void HideUI();
+    // Shows bgs[themeId] on the background.
+    void ShowTheme(int themeId);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* PlaceMessage(const engine::Template& message, float life);
+    void ClosePanel(engine::GameObject* panel, engine::GameObject* animated, std::string_view state,
+                    bool isRate);
+    engine::Routine ClosePanelLater(engine::Handle<engine::GameObject> panel, bool isRate);
+    void TrackEvent(std::string_view name);
+};
+
+}  // namespace ui
