@@ -59,25 +59,48 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return operation;
 }
 
+bool SceneManager::hasPendingLoad() const {
+    if (requested) return true;
+    for (const AsyncLoad& load : asyncLoads) {
+        if (load.operation->progress_ < 0.9f) return true;
+    }
+    // A load held back at 0.9 changes nothing by itself: only game code allowing it
+    // (from a frame that runs for its own reasons) moves it on.
+    return !asyncLoads.empty() && asyncLoads.front().operation->allowSceneActivation;
+}
+
 void SceneManager::ProcessEndOfFrame() {
     if (requested) {
         const int index = *requested;
         requested.reset();
-        Activate(index);
+        ActivateAndSettle(index);
         return;
     }
-    if (asyncLoads.empty()) return;
-    AsyncLoad& load = asyncLoads.front();
-    if (load.operation->progress_ < 0.9f) {
-        load.operation->progress_ = 0.9f;  // "loaded": builders have nothing to stream
-        return;
+    bool frontJustLoaded = false;
+    for (std::size_t i = 0; i < asyncLoads.size(); ++i) {
+        AsyncOperation& op = *asyncLoads[i].operation;
+        if (op.progress_ >= 0.9f) continue;
+        op.progress_ = 0.9f;  // "loaded": builders have nothing to stream
+        frontJustLoaded = frontJustLoaded || i == 0;
     }
-    if (!load.operation->allowSceneActivation) return;
-    const AsyncLoad ready = load;
-    asyncLoads.pop_front();
-    Activate(ready.buildIndex);
-    ready.operation->progress_ = 1.0f;
-    ready.operation->done_ = true;
+    // Activation comes a frame after loading at the earliest, as from a real
+    // background load, so a caller always sees progress before the switch.
+    if (asyncLoads.empty() || frontJustLoaded) return;
+    const AsyncLoad front = asyncLoads.front();
+    if (!front.operation->allowSceneActivation) return;
+    ActivateAndSettle(front.buildIndex);
+}
+
+void SceneManager::ActivateAndSettle(int buildIndex) {
+    Activate(buildIndex);
+    // Every background load of the scene now active has nothing left to do: it is
+    // done, truthfully, rather than left pending (or loading the scene again later).
+    std::erase_if(asyncLoads, [&](const AsyncLoad& load) {
+        if (load.buildIndex != buildIndex) return false;
+        load.operation->progress_ = 1.0f;
+        load.operation->done_ = true;
+        return true;
+    });
 }
 
 void SceneManager::Activate(int buildIndex) {

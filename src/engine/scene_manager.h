@@ -39,7 +39,9 @@ public:
 
     // The loaded scene; invalid (handle 0) before the first load.
     const Scene& GetActiveScene() const { return active; }
-    bool hasPendingLoad() const { return requested.has_value() || !asyncLoads.empty(); }
+    // A load that will happen at the end of the next frame without anything else
+    // changing (a held-back background load does not count).
+    bool hasPendingLoad() const;
 
     // Called by the world at the end of each frame.
     void ProcessEndOfFrame();
@@ -56,6 +58,7 @@ private:
 
     bool ValidIndex(int buildIndex) const;
     void Activate(int buildIndex);
+    void ActivateAndSettle(int buildIndex);
 
     World& world;
     std::vector<Registered> scenes;

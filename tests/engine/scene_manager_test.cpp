@@ -134,9 +134,10 @@ TEST_F(SceneTest, AsyncActivationIsHeldBackUntilAllowed) {
     RunFrames(100);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(active().name, "Loading");
-    EXPECT_TRUE(world.NeedsRedraw());
+    EXPECT_FALSE(world.NeedsRedraw());  // held back: nothing moves until it is allowed
 
     op->allowSceneActivation = true;
+    EXPECT_TRUE(world.NeedsRedraw());
     RunFrames(1);
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
@@ -165,6 +166,54 @@ TEST_F(SceneTest, NewSceneComponentsStartOnTheFollowingFrame) {
     events.clear();
     RunFrames(1);
     EXPECT_EQ(events, (Events{"services start", "loading Start", "loading Update"}));
+}
+
+TEST_F(SceneTest, DirectLoadCompletesAHeldBackLoadOfTheSameScene) {
+    world.scenes().LoadScene("Loading");
+    RunFrames(1);
+    auto held = world.scenes().LoadSceneAsync("GamePlay");
+    held->allowSceneActivation = false;
+    RunFrames(2);
+    world.scenes().LoadScene("GamePlay");
+    RunFrames(1);
+    EXPECT_EQ(active().name, "GamePlay");
+    EXPECT_TRUE(held->isDone());
+    RunFrames(1);  // the new scene's Starts
+    EXPECT_FALSE(world.NeedsRedraw());
+    // Allowing it afterwards must not load the scene a second time.
+    const int handle = active().handle;
+    held->allowSceneActivation = true;
+    RunFrames(2);
+    EXPECT_EQ(active().handle, handle);
+}
+
+TEST_F(SceneTest, BackgroundLoadsActivateInTheOrderAsked) {
+    world.scenes().LoadScene("Loading");
+    RunFrames(1);
+    auto first = world.scenes().LoadSceneAsync("GamePlay");
+    auto second = world.scenes().LoadSceneAsync("Loading");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(second->progress(), 0.9f);  // both loaded, in waiting
+    RunFrames(1);
+    EXPECT_TRUE(first->isDone());
+    EXPECT_FALSE(second->isDone());
+    EXPECT_EQ(active().name, "GamePlay");
+    RunFrames(1);
+    EXPECT_TRUE(second->isDone());
+    EXPECT_EQ(active().name, "Loading");
+}
+
+TEST_F(SceneTest, ReloadingTheActiveSceneBuildsItAfresh) {
+    world.scenes().LoadScene("GamePlay");
+    RunFrames(1);
+    Handle<GameObject> oldBoard = world.Find("board");
+    const int oldHandle = active().handle;
+    world.scenes().LoadScene(active().buildIndex);
+    RunFrames(1);
+    EXPECT_FALSE(oldBoard);
+    EXPECT_NE(world.Find("board"), nullptr);
+    EXPECT_NE(active().handle, oldHandle);
+    EXPECT_TRUE(Services::instance != nullptr);
 }
 
 }  // namespace
