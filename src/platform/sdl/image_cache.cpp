@@ -53,10 +53,11 @@ int ImageCache::SizeBucket(float pixels) {
 
 std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& names) {
     std::vector<AssetError> errors;
-    for (const std::string& name : names) {
+    for (const std::string& given : names) {
+        const std::string_view name = FullName(given);
         Source& source = Find(name);
         if (source.failed) {
-            errors.push_back({name, source.file, "could not be loaded"});
+            errors.push_back({std::string(name), source.file, "could not be loaded"});
             continue;
         }
         if (!source.file.empty()) continue;  // already loaded
@@ -76,6 +77,20 @@ std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& name
     return errors;
 }
 
+std::string_view ImageCache::FullName(std::string_view name) {
+    if (HasExtension(name)) return name;
+    auto full = fullNames.find(name);
+    if (full == fullNames.end()) {
+        std::string withExtension = std::string(name) + ".svg";
+        std::error_code ec;
+        if (!std::filesystem::exists(artFolder / withExtension, ec)) {
+            withExtension = std::string(name) + ".png";
+        }
+        full = fullNames.emplace(std::string(name), std::move(withExtension)).first;
+    }
+    return full->second;
+}
+
 ImageCache::Source& ImageCache::Find(std::string_view name) {
     auto it = sources.find(name);
     if (it == sources.end()) it = sources.emplace(std::string(name), Source{}).first;
@@ -83,11 +98,7 @@ ImageCache::Source& ImageCache::Find(std::string_view name) {
 }
 
 bool ImageCache::Load(std::string_view name, Source& source, AssetError& error) {
-    std::filesystem::path file = artFolder / std::string(name);
-    if (!HasExtension(name)) {
-        file += ".svg";
-        if (!std::filesystem::exists(file)) file.replace_extension(".png");
-    }
+    const std::filesystem::path file = artFolder / std::string(name);
     source.file = file;
     error = {std::string(name), file, ""};
     std::string bytes;
@@ -157,7 +168,8 @@ void ImageCache::Fail(std::string_view name, Source& source, const AssetError& e
     if (log) engine::Log::Error("image \"" + std::string(name) + "\": " + error.Message());
 }
 
-SDL_Texture* ImageCache::Get(std::string_view name, float drawnWidth, float drawnHeight) {
+SDL_Texture* ImageCache::Get(std::string_view given, float drawnWidth, float drawnHeight) {
+    const std::string_view name = FullName(given);
     Source& source = Find(name);
     if (source.failed) return nullptr;
     AssetError error;

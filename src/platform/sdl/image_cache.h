@@ -65,7 +65,9 @@ private:
         std::vector<Raster> rasters;  // a PNG has one, bucket 0
     };
 
-    Source& Find(std::string_view name);
+    // One source per file: "birds/a" and "birds/a.svg" share it.
+    std::string_view FullName(std::string_view name);
+    Source& Find(std::string_view fullName);
     bool Load(std::string_view name, Source& source, AssetError& error);
     SDL_Texture* Rasterize(Source& source, int bucket, AssetError& error);
     Raster* Keep(Source& source, int bucket, SDL_Surface* surface, AssetError& error);
@@ -79,6 +81,7 @@ private:
     std::uint64_t frame = 1;
     std::uint64_t loads = 0;
     std::map<std::string, Source, std::less<>> sources;
+    std::map<std::string, std::string, std::less<>> fullNames;  // short name -> with extension
 };
 
 }  // namespace platform

@@ -1,0 +1,58 @@
+// plumora_sdl_bench                 frame cost of the SDL backend against bare SDL calls
+// plumora_sdl_bench --idle-cpu GAME CPU use of the game's idle window (run under Xvfb)
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "board_scene.h"
+#include "frame_cost_bench.h"
+#include "idle_cpu.h"
+
+namespace {
+
+constexpr double kFrameRatioTarget = 1.25;
+constexpr double kIdleCpuTarget = 2.0;
+
+int FrameCost() {
+    const std::filesystem::path art =
+        std::filesystem::temp_directory_path() / ("plumora-sdl-bench-" + std::to_string(getpid()));
+    bench::WriteBoardArt(art);
+    TTF_Init();
+    const bench::FrameCost cost = bench::MeasureFrameCost(art, 16, 25);
+    TTF_Quit();
+    std::filesystem::remove_all(art);
+    std::printf("board frame, 540x1080 software renderer, ~120 quads + 4 texts\n");
+    std::printf("  SdlRenderBackend  %.3f ms (median)\n", cost.backendMs);
+    std::printf("  bare SDL floor    %.3f ms (median)\n", cost.floorMs);
+    std::printf("  ratio             %.3f (target <= %.2f) %s\n", cost.ratio(), kFrameRatioTarget,
+                cost.ratio() <= kFrameRatioTarget ? "ok" : "OVER");
+    return 0;
+}
+
+int IdleCpu(const std::string& game) {
+    const double percent = bench::MeasureIdleCpu(game, 3.0, 10.0);
+    if (percent < 0.0) {
+        std::printf("idle CPU: the game did not run (is DISPLAY set? run under xvfb-run)\n");
+        return 1;
+    }
+    std::printf("idle window CPU over 10 s: %.2f%% of one core (target < %.1f%%) %s\n", percent,
+                kIdleCpuTarget, percent < kIdleCpuTarget ? "ok" : "OVER");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--idle-cpu") return IdleCpu(argv[2]);
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--idle-cpu PATH_TO_PLUMORA]\n", argv[0]);
+        return 64;
+    }
+    return FrameCost();
+}

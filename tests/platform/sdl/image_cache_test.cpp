@@ -1,0 +1,149 @@
+#include "platform/sdl/image_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/svg_size.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::ImageCache;
+
+TEST(SizeBucket, RoundsToStepsThatGrowWithTheSize) {
+    const std::pair<float, int> cases[] = {
+        {0.0f, 4},     {1.0f, 4},     {5.0f, 4},     {6.1f, 8},     {62.0f, 64},     {99.0f, 96},
+        {101.0f, 104}, {255.0f, 256}, {300.0f, 304}, {520.0f, 512}, {1081.0f, 1088}, {1e6f, 8192},
+    };
+    for (const auto& [pixels, bucket] : cases) {
+        EXPECT_EQ(ImageCache::SizeBucket(pixels), bucket) << pixels;
+    }
+}
+
+TEST(SizeBucket, ABucketIsNeverFarFromTheDrawnSize) {
+    for (float px = 4.0f; px < 4000.0f; px *= 1.01f) {
+        const float off = std::abs(static_cast<float>(ImageCache::SizeBucket(px)) - px);
+        // Two pixels at most on small pictures, a sixteenth of the size above 64.
+        if (px < 64.0f) {
+            EXPECT_LE(off, 2.0f) << px;
+        } else {
+            EXPECT_LE(off / px, 0.0625f) << px;
+        }
+    }
+}
+
+TEST(SvgSize, ReadsWidthAndHeightElseTheViewBox) {
+    EXPECT_FLOAT_EQ(platform::ReadSvgSize(sdl_test::SquareSvg(44, 49, "#fff"))->height, 49.0f);
+    const auto box = platform::ReadSvgSize(
+        "<?xml version=\"1.0\"?><svg xmlns=\"x\" viewBox=\"-23 -45 44.5 49\"></svg>");
+    ASSERT_TRUE(box.has_value());
+    EXPECT_FLOAT_EQ(box->width, 44.5f);
+    EXPECT_FLOAT_EQ(box->height, 49.0f);
+    const auto percent =
+        platform::ReadSvgSize("<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 30 60\"/>");
+    ASSERT_TRUE(percent.has_value());
+    EXPECT_FLOAT_EQ(percent->width, 30.0f);
+    // stroke-width is not width; <svgfoo> is not <svg>.
+    EXPECT_FALSE(platform::ReadSvgSize("<svgfoo width=\"3\" height=\"4\"/>").has_value());
+    EXPECT_FALSE(platform::ReadSvgSize("<svg stroke-width=\"3\"/>").has_value());
+    EXPECT_FALSE(platform::ReadSvgSize("not a picture").has_value());
+}
+
+class ImageCacheTest : public testing::Test {
+protected:
+    ImageCacheTest() : target({64, 64}), cache(target.renderer(), folder.path()) {
+        sdl_test::WriteText(folder / "shapes/wide.svg", sdl_test::SquareSvg(200, 100, "#ff0000"));
+        sdl_test::WriteText(folder / "tall.svg", sdl_test::SquareSvg(50, 100, "#00ff00"));
+        sdl_test::WritePng(folder / "flat.png", 10, 20, {0, 0, 255, 255});
+        sdl_test::WriteText(folder / "broken.svg", "this is not an svg document");
+        sdl_test::WriteText(folder / "broken.png", "this is not a png either");
+    }
+
+    static std::pair<int, int> SizeOf(SDL_Texture* t) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return {w, h};
+    }
+
+    sdl_test::TempFolder folder;
+    platform::OffscreenTarget target;
+    ImageCache cache;
+};
+
+TEST_F(ImageCacheTest, SvgIsRasterisedAtTheDrawnSizeInItsOwnShape) {
+    SDL_Texture* t = cache.Get("shapes/wide.svg", 300.0f, 150.0f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(SizeOf(t), (std::pair{304, 152}));
+    // Drawn squashed: the larger scale decides, so it is never blurred up.
+    SDL_Texture* tall = cache.Get("tall", 40.0f, 200.0f);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(SizeOf(tall).second, 200);
+}
+
+TEST_F(ImageCacheTest, SameBucketReusesTheTextureAndANewSizeRasterisesAgain) {
+    SDL_Texture* first = cache.Get("tall.svg", 48.0f, 96.0f);
+    const auto loads = cache.textureLoads();
+    // A pulse of a few pixels stays in the bucket.
+    for (float h : {94.0f, 95.0f, 97.0f, 98.0f}) {
+        EXPECT_EQ(cache.Get("tall.svg", h / 2.0f, h), first) << h;
+    }
+    EXPECT_EQ(cache.textureLoads(), loads);
+
+    SDL_Texture* bigger = cache.Get("tall.svg", 100.0f, 200.0f);
+    EXPECT_NE(bigger, first);
+    EXPECT_EQ(cache.textureLoads(), loads + 1);
+    // Both sizes stay: going back costs nothing.
+    EXPECT_EQ(cache.Get("tall", 48.0f, 96.0f), first);  // the same file by its short name
+    EXPECT_EQ(cache.textureLoads(), loads + 1);
+}
+
+TEST_F(ImageCacheTest, PngLoadsOnceAtItsOwnSizeWhateverItIsDrawnAt) {
+    SDL_Texture* t = cache.Get("flat.png", 10.0f, 20.0f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(SizeOf(t), (std::pair{10, 20}));
+    EXPECT_EQ(cache.Get("flat", 300.0f, 600.0f), t);
+    EXPECT_EQ(cache.textureLoads(), 1u);
+}
+
+TEST_F(ImageCacheTest, PreloadNamesEveryMissingOrUnreadableFile) {
+    const auto errors =
+        cache.Preload({"tall.svg", "birds/none.svg", "broken.svg", "broken.png", "flat.png"});
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].file, folder / "birds/none.svg");
+    EXPECT_NE(errors[0].Message().find((folder / "birds/none.svg").string()), std::string::npos);
+    EXPECT_NE(errors[0].Message().find("not found"), std::string::npos);
+    EXPECT_EQ(errors[1].file, folder / "broken.svg");
+    EXPECT_EQ(errors[2].file, folder / "broken.png");
+    EXPECT_NE(errors[2].Message().find("decoded"), std::string::npos);
+}
+
+TEST_F(ImageCacheTest, ADrawOfAMissingPictureDrawsNothingAndLogsOnce) {
+    sdl_test::RecordingLog log;
+    engine::ScopedLogSink scope(log);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(cache.Get("gone.svg", 40.0f, 40.0f), nullptr);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, (folder / "gone.svg").string()), 1);
+}
+
+TEST_F(ImageCacheTest, OverBudgetTheLeastRecentlyDrawnSizesGoFirst) {
+    // 512 + 128 + 450 KiB of rasters do not fit in 1000 KiB.
+    ImageCache small(target.renderer(), folder.path(), 1000u << 10);
+    SDL_Texture* a = small.Get("tall.svg", 256.0f, 512.0f);
+    small.EndFrame();
+    small.Get("tall.svg", 128.0f, 256.0f);
+    small.EndFrame();
+    small.Get("tall.svg", 240.0f, 480.0f);  // over budget now
+    small.EndFrame();
+    EXPECT_LE(small.residentBytes(), 1000u << 10);
+    const auto loads = small.textureLoads();
+    small.Get("tall.svg", 240.0f, 480.0f);
+    EXPECT_EQ(small.textureLoads(), loads);  // the newest stayed
+    EXPECT_NE(small.Get("tall.svg", 256.0f, 512.0f), nullptr);
+    EXPECT_EQ(small.textureLoads(), loads + 1);  // the oldest had gone
+    (void)a;
+}
+
+}  // namespace

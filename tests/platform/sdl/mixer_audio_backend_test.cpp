@@ -1,0 +1,141 @@
+#include "platform/sdl/mixer_audio_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using sdl_test::ScopedEnv;
+
+// The largest sample magnitude in a raw 16-bit file the disk driver wrote.
+int PeakOf(const std::filesystem::path& raw) {
+    std::ifstream in(raw, std::ios::binary);
+    int peak = 0;
+    char b[2];
+    while (in.read(b, 2)) {
+        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(b[0]) |
+                                                 (static_cast<std::uint8_t>(b[1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    return peak;
+}
+
+// Sound written to a file by SDL's disk driver: as fast as it can go with no
+// delay, in real time with the driver's own (for tests that watch voices end).
+class DiskAudioTest : public testing::Test {
+protected:
+    explicit DiskAudioTest(bool realTime = false)
+        : driver("SDL_AUDIODRIVER", "disk"),
+          file("SDL_DISKAUDIOFILE", (folder / "out.raw").string()),
+          delay("SDL_DISKAUDIODELAY", realTime ? std::nullopt : std::optional<std::string>("0")) {
+        sdl_test::WriteSineWav(folder / "sounds/chirp.wav", 880.0, 0.25);
+    }
+
+    // Lets the mixer run for a moment, then closes the device so the file is complete.
+    int PeakAfterPlaying(std::unique_ptr<platform::MixerAudioBackend>& backend) {
+        std::this_thread::sleep_for(150ms);
+        backend.reset();
+        return PeakOf(folder / "out.raw");
+    }
+
+    sdl_test::TempFolder folder;
+    ScopedEnv driver;
+    ScopedEnv file;
+    ScopedEnv delay;
+};
+
+TEST_F(DiskAudioTest, APlayedClipWritesSoundAndSilenceWritesNone) {
+    auto quiet = std::make_unique<platform::MixerAudioBackend>(folder.path());
+    ASSERT_TRUE(quiet->hasDevice());
+    EXPECT_EQ(PeakAfterPlaying(quiet), 0);
+
+    auto backend = std::make_unique<platform::MixerAudioBackend>(folder.path());
+    const engine::VoiceId voice = backend->Play("chirp", 1.0f, 1.0f, false);
+    ASSERT_NE(voice, 0);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    EXPECT_GT(PeakAfterPlaying(backend), 5000);
+}
+
+class RealTimeAudioTest : public DiskAudioTest {
+protected:
+    RealTimeAudioTest() : DiskAudioTest(true) {}
+};
+
+TEST_F(RealTimeAudioTest, EffectsOverlapOnVoicesOfTheirOwn) {
+    platform::MixerAudioBackend backend(folder.path());
+    const engine::VoiceId a = backend.Play("sounds/chirp.wav", 1.0f, 1.0f, false);
+    const engine::VoiceId b = backend.Play("chirp", 0.5f, 1.5f, false);
+    const engine::VoiceId music = backend.Play("chirp", 1.0f, 1.0f, true);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(backend.IsPlaying(a) && backend.IsPlaying(b) && backend.IsPlaying(music));
+    backend.Stop(a);
+    EXPECT_FALSE(backend.IsPlaying(a));
+    EXPECT_TRUE(backend.IsPlaying(b));
+    // One-shots end by themselves; the loop goes on.
+    for (int i = 0; i < 100 && backend.IsPlaying(b); ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(backend.IsPlaying(b));
+    EXPECT_TRUE(backend.IsPlaying(music));
+}
+
+TEST_F(RealTimeAudioTest, AMissingClipIsAWarningNamingItAndPlaysNothing) {
+    sdl_test::RecordingLog log;
+    engine::ScopedLogSink scope(log);
+    platform::MixerAudioBackend backend(folder.path());
+    EXPECT_EQ(backend.Play("fly 4 bird", 1.0f, 1.0f, false), 0);
+    EXPECT_EQ(backend.Play("fly 4 bird", 1.0f, 1.0f, false), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "fly 4 bird"), 1);
+    EXPECT_FALSE(backend.IsPlaying(0));
+}
+
+TEST_F(RealTimeAudioTest, TheGlobalPauseHoldsAPlayBackUntilItLifts) {
+    platform::MixerAudioBackend backend(folder.path());
+    engine::World world;
+    world.audio().SetBackend(&backend);
+    auto* source = world.CreateObject("victory")->AddComponent<engine::AudioSource>();
+    source->clip = {"chirp"};
+    world.Tick(16'667);
+
+    world.audio().SetPaused(true);
+    source->Play();
+    EXPECT_EQ(world.audio().PlayOneShot("chirp"), 0);  // refused outright
+    EXPECT_EQ(Mix_Playing(-1), 0);                     // nothing reached the mixer
+
+    world.audio().SetPaused(false);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(source->isPlaying());
+    world.audio().SetBackend(nullptr);
+}
+
+TEST(NoAudioDevice, IsAWarningAndASilentGameThatStillRuns) {
+    sdl_test::TempFolder folder;
+    sdl_test::WriteSineWav(folder / "sounds/chirp.wav", 440.0, 0.1);
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    sdl_test::RecordingLog log;
+    engine::ScopedLogSink scope(log);
+    platform::MixerAudioBackend backend(folder.path());
+    EXPECT_FALSE(backend.hasDevice());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "silently"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+    // Voices behave as the null backend's: a loop plays until stopped.
+    const engine::VoiceId music = backend.Play("chirp", 1.0f, 1.0f, true);
+    EXPECT_NE(music, 0);
+    EXPECT_TRUE(backend.IsPlaying(music));
+    backend.Pause(music);
+    backend.Resume(music);
+    backend.SetVolume(music, 0.2f);
+    backend.Stop(music);
+    EXPECT_FALSE(backend.IsPlaying(music));
+}
+
+}  // namespace

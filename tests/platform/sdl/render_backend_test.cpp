@@ -1,0 +1,233 @@
+#include "platform/sdl/sdl_render_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "platform/sdl/headless_frame.h"
+#include "platform/sdl/offscreen_target.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawKey;
+using engine::DrawSpace;
+using engine::ImageDraw;
+
+constexpr std::uint32_t kBackground = 0x336699ff;  // the clear colour (0.2, 0.4, 0.6)
+constexpr Color kClear{0.2f, 0.4f, 0.6f};
+
+ImageDraw Picture(std::string_view name, float x, float y, float size,
+                  Color tint = Color::White()) {
+    ImageDraw d;
+    d.image = name;
+    d.center = {x, y};
+    d.size = {size, size};
+    d.color = tint;
+    return d;
+}
+
+class RenderBackendTest : public testing::Test {
+protected:
+    RenderBackendTest()
+        : target({100, 100}),
+          images(target.renderer(), folder.path()),
+          texts(target.renderer()),
+          backend(target.renderer(), images, texts) {
+        sdl_test::WriteText(folder / "red.svg", sdl_test::SquareSvg(10, 10, "#ff0000"));
+        sdl_test::WriteText(folder / "blue.svg", sdl_test::SquareSvg(10, 10, "#0000ff"));
+        sdl_test::WriteText(folder / "white.svg", sdl_test::SquareSvg(10, 10, "#ffffff"));
+        sdl_test::WriteText(folder / "bar.svg", sdl_test::SquareSvg(20, 4, "#ff0000"));
+        // Left half red, right half blue: shows a flip.
+        sdl_test::WriteText(folder / "halves.svg",
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                            "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"#ff0000\"/>"
+                            "<rect x=\"10\" y=\"0\" width=\"10\" height=\"20\" fill=\"#0000ff\"/>"
+                            "</svg>");
+        sdl_test::WritePng(folder / "green.png", 4, 4, {0, 255, 0, 255});
+    }
+
+    void Render() {
+        list.Sort();
+        backend.BeginFrame({100, 100}, kClear);
+        backend.Draw(list);
+        backend.EndFrame();
+    }
+
+    std::uint32_t At(int x, int y) const { return target.PixelAt(x, y); }
+
+    sdl_test::TempFolder folder;
+    platform::OffscreenTarget target;
+    platform::ImageCache images;
+    platform::TextCache texts;
+    platform::SdlRenderBackend backend;
+    engine::DrawList list;
+};
+
+TEST_F(RenderBackendTest, KnownSceneHasItsColoursWhereTheyWereDrawn) {
+    const DrawKey world{DrawSpace::World, 0, 0};
+    list.AddImage(world, Picture("red.svg", 25, 25, 20));
+    list.AddImage(world, Picture("green.png", 25, 75, 20));
+    list.AddImage(world, Picture("white.svg", 75, 25, 20, {1.0f, 1.0f, 0.0f}));  // tinted yellow
+    list.AddImage(world,
+                  Picture("white.svg", 50, 8, 10, {0.0f, 1.0f, 1.0f}));  // same picture, cyan
+    ImageDraw glass = Picture("", 50, 50, 6, {1.0f, 1.0f, 1.0f, 0.5f});  // half-clear rect
+    list.AddImage(world, glass);
+    Render();
+
+    EXPECT_TRUE(sdl_test::Near(At(2, 98), kBackground));
+    EXPECT_TRUE(sdl_test::Near(At(25, 25), 0xff0000ff));
+    EXPECT_TRUE(sdl_test::Near(At(25, 75), 0x00ff00ff));
+    EXPECT_TRUE(sdl_test::Near(At(75, 25), 0xffff00ff));
+    EXPECT_TRUE(sdl_test::Near(At(50, 8), 0x00ffffff));
+    EXPECT_TRUE(sdl_test::Near(At(50, 50), 0x99b2ccff)) << std::hex << At(50, 50);
+    EXPECT_TRUE(sdl_test::Near(At(25, 36), kBackground));  // just below the red square
+}
+
+TEST_F(RenderBackendTest, SortingOrderAndTheUiLayerDecideWhatIsOnTop) {
+    list.AddImage({DrawSpace::Screen, -5, 0}, Picture("", 30, 30, 6, Color::Black()));
+    list.AddImage({DrawSpace::World, 0, 2}, Picture("blue.svg", 30, 30, 30));
+    list.AddImage({DrawSpace::World, 0, 1}, Picture("red.svg", 30, 30, 30));
+    list.AddImage({DrawSpace::World, 0, 0}, Picture("red.svg", 70, 70, 20));
+    list.AddImage({DrawSpace::World, 0, 0}, Picture("blue.svg", 70, 70, 20));  // later wins a tie
+    Render();
+    EXPECT_TRUE(sdl_test::Near(At(30, 30), 0x000000ff));  // UI over the world
+    EXPECT_TRUE(sdl_test::Near(At(40, 40), 0x0000ffff));  // order 2 over order 1
+    EXPECT_TRUE(sdl_test::Near(At(70, 70), 0x0000ffff));
+}
+
+TEST_F(RenderBackendTest, RotationAndFlipsTurnThePicture) {
+    ImageDraw turned = Picture("bar.svg", 25, 50, 20);
+    turned.size = {20, 4};
+    turned.rotation = 90.0f;
+    ImageDraw flipped = Picture("halves.svg", 75, 50, 20);
+    flipped.flipX = true;
+    ImageDraw rect = Picture("", 50, 85, 0, {0.0f, 1.0f, 0.0f});
+    rect.size = {20, 4};
+    rect.rotation = 90.0f;
+    list.AddImage({}, turned);
+    list.AddImage({}, flipped);
+    list.AddImage({}, rect);
+    Render();
+    EXPECT_TRUE(sdl_test::Near(At(25, 43), 0xff0000ff));  // stands upright
+    EXPECT_TRUE(sdl_test::Near(At(18, 50), kBackground));
+    EXPECT_TRUE(sdl_test::Near(At(70, 50), 0x0000ffff));  // blue now on the left
+    EXPECT_TRUE(sdl_test::Near(At(80, 50), 0xff0000ff));
+    EXPECT_TRUE(sdl_test::Near(At(50, 78), 0x00ff00ff));
+    EXPECT_TRUE(sdl_test::Near(At(44, 85), kBackground));
+}
+
+TEST_F(RenderBackendTest, TextIsDrawnInsideItsBoxAndAligned) {
+    engine::TextDraw text;
+    text.text = "IIII";
+    text.fontSize = 24.0f;
+    text.color = Color::White();
+    text.center = {50, 30};
+    text.box = {100, 30};
+    text.align = engine::TextAlign::Left;
+    list.AddText({DrawSpace::Screen, 0, 0}, text);
+    Render();
+    int brightLeft = 0;
+    int brightRight = 0;
+    for (int y = 15; y < 45; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool bright = (At(x, y) >> 24) > 0xd0;
+            (x < 50 ? brightLeft : brightRight) += bright;
+        }
+    }
+    EXPECT_GT(brightLeft, 20);
+    EXPECT_EQ(brightRight, 0);
+    EXPECT_TRUE(sdl_test::Near(At(50, 80), kBackground));
+}
+
+TEST_F(RenderBackendTest, LetterboxBarsSurroundTheGameAndDrawingStaysInside) {
+    platform::OffscreenTarget wide({160, 100});
+    platform::ImageCache wideImages(wide.renderer(), folder.path());
+    platform::TextCache wideTexts(wide.renderer());
+    platform::SdlRenderBackend letterboxed(wide.renderer(), wideImages, wideTexts);
+    letterboxed.SetGameRect(platform::PixelRect{30, 0, 100, 100});
+    letterboxed.SetBarColor(Color::Black());
+    list.AddImage({}, Picture("red.svg", 0, 50, 40));  // half of it would fall on the bar
+    list.Sort();
+    letterboxed.BeginFrame({100, 100}, kClear);
+    letterboxed.Draw(list);
+    letterboxed.EndFrame();
+    EXPECT_TRUE(sdl_test::Near(wide.PixelAt(10, 50), 0x000000ff));
+    EXPECT_TRUE(sdl_test::Near(wide.PixelAt(150, 50), 0x000000ff));
+    EXPECT_TRUE(sdl_test::Near(wide.PixelAt(35, 50), 0xff0000ff));
+    EXPECT_TRUE(sdl_test::Near(wide.PixelAt(25, 50), 0x000000ff));  // clipped off the bar
+    EXPECT_TRUE(sdl_test::Near(wide.PixelAt(100, 90), kBackground));
+}
+
+TEST_F(RenderBackendTest, AToastShowsAsADarkPillWithWhiteText) {
+    platform::ToastQueue toasts;
+    toasts.Show("Not Enough Coin!");
+    toasts.Advance(500'000);
+    platform::OffscreenTarget phone({540, 1080});
+    platform::ImageCache phoneImages(phone.renderer(), folder.path());
+    platform::TextCache phoneTexts(phone.renderer());
+    platform::SdlRenderBackend b(phone.renderer(), phoneImages, phoneTexts);
+    b.SetToast(&toasts);
+    b.BeginFrame({540, 1080}, {0.0f, 0.5f, 0.0f});
+    b.Draw(list);
+    b.EndFrame();
+    int dark = 0;
+    int white = 0;
+    for (int y = 840; y < 930; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const std::uint32_t p = phone.PixelAt(x, y);
+            const int r = static_cast<int>(p >> 24);
+            const int g = static_cast<int>((p >> 16) & 0xff);
+            const int bl = static_cast<int>((p >> 8) & 0xff);
+            dark += r < 0x40 && g < 0x40;
+            white += r > 0xc0 && g > 0xc0 && bl > 0xc0;
+        }
+    }
+    EXPECT_GT(dark, 1000);
+    EXPECT_GT(white, 50);
+    EXPECT_TRUE(sdl_test::Near(phone.PixelAt(270, 200), 0x008000ff));  // the game elsewhere
+
+    toasts.Advance(2'000'000);  // gone after its two seconds
+    b.BeginFrame({540, 1080}, {0.0f, 0.5f, 0.0f});
+    b.Draw(list);
+    b.EndFrame();
+    EXPECT_TRUE(sdl_test::Near(phone.PixelAt(270, 885), 0x008000ff));
+}
+
+TEST(HeadlessFrame, WritesWhatTheWorldsCameraSees) {
+    sdl_test::TempFolder folder;
+    sdl_test::WriteText(folder / "art/red.svg", sdl_test::SquareSvg(10, 10, "#ff0000"));
+    engine::World world;
+    world.SetScreenSize({100, 200});
+    auto* camera = world.CreateObject("camera")->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f};
+    engine::GameObject* bird = world.CreateObject("bird");
+    bird->transform().SetPosition({2.0f, 2.0f, 0.0f});
+    auto* sprite = bird->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "red.svg";
+    world.Tick(16'667);
+
+    platform::HeadlessFrame frame(folder / "art");
+    const auto png = folder / "shot.png";
+    ASSERT_TRUE(frame.WritePng(world, png));
+    // 20 pixels a unit: (2, 2) is 40 right of and 40 above the centre (50, 100).
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(png, 90, 60), 0xff0000ff));
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(png, 50, 100), 0x0000ffff));
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(png, 90, 75), 0x0000ffff));
+}
+
+TEST(HeadlessFrame, AFileThatCannotBeWrittenIsReportedAsAFailure) {
+    sdl_test::TempFolder folder;
+    engine::World world;
+    world.SetScreenSize({40, 40});
+    world.Tick(16'667);
+    platform::HeadlessFrame frame(folder / "art");
+    sdl_test::RecordingLog log;
+    engine::ScopedLogSink scope(log);
+    EXPECT_FALSE(frame.WritePng(world, folder / "no/such/folder/shot.png"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "shot.png"), 1);
+}
+
+}  // namespace
