@@ -131,7 +131,10 @@ void BoughController::TransferBird(BoughController* other, int numBirdToTransfer
 }
 
 void BoughController::LaunchTo(BoughController* other, int count) {
-    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
+    // A move of no birds has no landing to turn the buttons back on.
+    if (count > 0) {
+        if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
+    }
     world().RunTask(LaunchBirds(this, other, other->endIndex + 1, count, endIndex));
 }
 
