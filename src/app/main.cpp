@@ -7,6 +7,7 @@
 #include "app/app_options.h"
 #include "app/asset_folder.h"
 #include "app/screenshot_run.h"
+#include "app/script_runner.h"
 #include "app/windowed_game.h"
 #include "engine/log.h"
 #include "platform/sdl/sdl_log_sink.h"
@@ -18,6 +19,8 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string program = argc > 0 ? argv[0] : "plumora";
+    if (app::WantsHeadless(args))
+        return app::RunHeadlessCommandLine(args, program, PLUMORA_ASSET_DIR);
     const app::ParsedOptions parsed = app::ParseAppOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << program << ": " << parsed.error << "\n" << app::UsageText(program);

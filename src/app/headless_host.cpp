@@ -1,0 +1,165 @@
+#include "app/headless_host.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/scene_registry.h"
+#include "app/services.h"
+#include "engine/log.h"
+#include "model/level_validator.h"
+#include "platform/sdl/headless_frame.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "platform/store/sqlite_preference_store.h"
+#include "platform/system/system_local_clock.h"
+
+#if PLUMORA_HAVE_SCENES
+#include "scenes/scene_registry.h"
+#endif
+
+namespace app {
+namespace {
+
+std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        engine::Log::Error("store: no folder for this run; progress is kept in memory only");
+        return std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    platform::SqlitePreferenceStoreOptions o;
+    o.dataFolder = folder;
+    o.log = [](platform::StoreLogLevel level, std::string_view message) {
+        const std::string line = "store: " + std::string(message);
+        if (level == platform::StoreLogLevel::Error)
+            engine::Log::Error(line);
+        else if (level == platform::StoreLogLevel::Warning)
+            engine::Log::Warning(line);
+    };
+    return std::make_unique<platform::SqlitePreferenceStore>(std::move(o));
+}
+
+#if !PLUMORA_HAVE_SCENES
+// Without the game's scenes nothing else reads the level document, so a
+// broken one is at least refused here rather than silently ignored.
+bool CheckLevelDocument(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read level document " + file.string();
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    // The count of bird templates belongs to the scenes; only the shape is checked.
+    const model::ValidationReport report =
+        model::ValidateLevelDocument(text.str(), std::numeric_limits<int>::max());
+    for (const model::LevelIssue& issue : report.Hard()) {
+        error = "level document " + file.string() + " refused: " + issue.message;
+        return false;
+    }
+    return true;
+}
+#endif
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::filesystem::path assetFolder)
+    : options(options), assets(std::move(assetFolder)), clock_(platform::SystemLocalClock().Now()) {
+    std::filesystem::path folder;
+    if (options.dataDir) {
+        folder = *options.dataDir;
+    } else {
+        tempFolder = std::make_unique<TempDataFolder>();
+        folder = tempFolder->path();
+    }
+    store_ = OpenStore(folder);
+
+    Services bound;
+    bound.store = store_.get();
+    bound.system = {&clipboard_, &urls_, &network_, &clock_, &vibrator_, &toast_};
+    bound.audio = &audio_;
+    bound.assetFolder = assets;
+    BindServices(world_, bound);
+    world_.SetScreenSize(options.size);
+    if (options.seed) world_.random().Seed(*options.seed);
+}
+
+HeadlessHost::~HeadlessHost() {
+    // Everything the game wrote on its way out is in the store by now.
+    world_.SetRenderBackend(nullptr);
+}
+
+bool HeadlessHost::RegisterGame(std::string& error) {
+#if PLUMORA_HAVE_SCENES
+    scenes::SceneConfig config;
+    config.assetDir = assets;
+    config.levelsPath = options.levels.value_or(std::filesystem::path());
+    config.settingsPath = options.settings.value_or(std::filesystem::path());
+    config.prefs = store_.get();
+    return scenes::RegisterScenes(world_, config, error);
+#else
+    if (options.levels && !CheckLevelDocument(*options.levels, error)) return false;
+    engine::Log::Warning("headless: the game's scenes are not built in; start shows a backdrop");
+    Services bound;
+    bound.system.localClock = &clock_;
+    RegisterBackdropScene(world_, bound);
+    return true;
+#endif
+}
+
+void HeadlessHost::Start() {
+    if (started()) return;
+    startMicros = elapsedMicros;
+    if (world_.scenes().sceneCountInBuildSettings() > 0) world_.scenes().LoadScene(0);
+}
+
+std::optional<double> HeadlessHost::SecondsSinceStart() const {
+    if (!startMicros) return std::nullopt;
+    return static_cast<double>(elapsedMicros - *startMicros) * 1.0e-6;
+}
+
+void HeadlessHost::Frame() {
+    std::int64_t delta = frameClock.NextDeltaMicros();
+    elapsedMicros += delta;
+    clock_.SetElapsed(elapsedMicros);
+    if (world_.paused()) {
+        backgroundMicros += delta;
+        return;
+    }
+    delta += backgroundMicros;
+    backgroundMicros = 0;
+    toast_.queue.Advance(delta);
+    world_.Tick(delta);
+}
+
+void HeadlessHost::Advance(std::int64_t micros) {
+    const std::int64_t until = elapsedMicros + micros;
+    while (elapsedMicros < until) Frame();
+}
+
+bool HeadlessHost::Touch(engine::Vector2 screenPixels) {
+    if (world_.paused()) return false;
+    world_.input().PushPointerDown(screenPixels);
+    Frame();
+    world_.input().PushPointerUp(screenPixels);
+    Frame();
+    return true;
+}
+
+void HeadlessHost::SetPaused(bool paused) {
+    if (paused != world_.paused()) world_.SetPaused(paused);
+}
+
+bool HeadlessHost::Screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!sdl) sdl = std::make_unique<platform::SdlRuntime>(0);
+    if (!sdl->ok()) {
+        error = "no offscreen drawing: " + std::string(SDL_GetError());
+        return false;
+    }
+    if (!frame) frame = std::make_unique<platform::HeadlessFrame>(assets / "art");
+    if (!frame->WritePng(world_, file, &toast_.queue)) {
+        error = "could not write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "app/headless_options.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseSize(const std::string& text, engine::ScreenSize& size) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    const char* begin = text.data();
+    const char* mid = begin + x;
+    const char* end = begin + text.size();
+    auto a = std::from_chars(begin, mid, w);
+    auto b = std::from_chars(mid + 1, end, h);
+    if (a.ec != std::errc() || a.ptr != mid || b.ec != std::errc() || b.ptr != end) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    size = {w, h};
+    return true;
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool TakesValue(const std::string& a) {
+    return a == "--script" || a == "--data-dir" || a == "--levels" || a == "--settings" ||
+           a == "--seed" || a == "--size" || a == "--assets";
+}
+
+}  // namespace
+
+bool WantsHeadless(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--headless") != args.end();
+}
+
+ParsedHeadlessOptions ParseHeadlessOptions(const std::vector<std::string>& args) {
+    ParsedHeadlessOptions out;
+    HeadlessOptions& o = out.options;
+    bool haveScript = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") continue;
+        if (!TakesValue(a)) {
+            out.error = "unknown option " + a + " in headless mode";
+            return out;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            out.error = a + " needs a value";
+            return out;
+        }
+        const std::string& v = args[++i];
+        if (a == "--script") {
+            o.script = v;
+            haveScript = true;
+        } else if (a == "--size" && !ParseSize(v, o.size)) {
+            out.error = "--size wants WIDTHxHEIGHT (64..8192 each), got " + v;
+            return out;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseSeed(v, seed)) {
+                out.error = "--seed wants a non-negative integer, got " + v;
+                return out;
+            }
+            o.seed = seed;
+        } else if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--levels") {
+            o.levels = v;
+        } else if (a == "--settings") {
+            o.settings = v;
+        } else if (a == "--assets") {
+            o.assets = v;
+        }
+    }
+    if (!haveScript) out.error = "--headless needs --script FILE (or - for standard input)";
+    return out;
+}
+
+std::string HeadlessUsageText(const std::string& program) {
+    return "Usage: " + program +
+           " --headless --script FILE|- [options]\n"
+           "  --data-dir DIR      saved progress (default: a fresh folder removed at exit)\n"
+           "  --levels FILE       level document instead of the shipped one\n"
+           "  --settings FILE     scene settings instead of the shipped ones\n"
+           "  --seed N            seed of every random choice\n"
+           "  --size WxH          screen in pixels (default 1080x2160)\n"
+           "  --assets DIR        the game's assets folder\n";
+}
+
+}  // namespace app

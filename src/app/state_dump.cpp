@@ -1,0 +1,223 @@
+#include "app/state_dump.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/control_names.h"
+#include "app/headless_host.h"
+#include "engine/game_object.h"
+#include "engine/ui/slider.h"
+#include "engine/world.h"
+#include "model/level_refs.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/collaborators.h"
+#include "play/load_level.h"
+#include "play/screens_port.h"
+#include "play/view_calls.h"
+#include "state/preference_keys.h"
+
+#if PLUMORA_HAVE_SERVICES
+#include "services/app_lovin_initializer.h"
+#include "services/audio_manager.h"
+#include "services/log_event_manager.h"
+#endif
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+// Dump index: board (level flow and boughs), controls (buttons and hand),
+// saved values, services (ads, sound, analytics), recorded system calls.
+
+json StepJson(const model::MoveStep& step) {
+    if (step.IsCompletionMarker()) return {{"done", step.NumBirdToTransfer()}};
+    return {{"src", step.SrcBough() != nullptr ? json(step.SrcBough()->boughID) : json()},
+            {"des", step.DesBough() != nullptr ? json(step.DesBough()->boughID) : json()},
+            {"n", step.NumBirdToTransfer()}};
+}
+
+json TextOrNull(const engine::GameObject* object) {
+    if (object == nullptr) return nullptr;
+    const std::string_view text = play::view::GetText(object);
+    return text.empty() ? json() : json(std::string(text));
+}
+
+bool Shown(const engine::GameObject* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+json SelectedBough(const play::LoadLevel& flow) {
+    for (const play::BoughController* b : flow.listBough) {
+        if (b != nullptr && b->isSelected) return b->boughID;
+    }
+    return nullptr;
+}
+
+json Awaiting() {
+    json ids = json::array();
+    if (play::BoughController::currentDesBough) {
+        for (const play::BoughController* b : *play::BoughController::currentDesBough) {
+            if (b != nullptr) ids.push_back(b->boughID);
+        }
+    }
+    return ids;
+}
+
+json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object) {
+    const ControlState state = DescribeControl(world, object);
+    json b = {{"shown", state.shown}, {"interactable", state.interactable}};
+    if (name == "undo" || name == "hint") {
+        engine::GameObject* badge = play::view::Child(object, 0);
+        b["badge"] = Shown(badge) ? TextOrNull(play::view::Child(badge, 0)) : json();
+        b["marker"] = Shown(play::view::Child(object, 1));
+    } else if (name == "addbough") {
+        b["marker"] = Shown(play::view::Child(object, 0));
+    }
+    return b;
+}
+
+// Where the tutorial hand points: the bough or the control it hangs under.
+json HandTarget(engine::World& world, const play::LoadLevel& flow) {
+    const engine::GameObject* hand = flow.Hand();
+    if (hand == nullptr) return nullptr;
+    for (const engine::Transform* t = hand->transform().parent(); t != nullptr; t = t->parent()) {
+        const engine::GameObject& o = t->gameObject();
+        if (const auto* bough = o.GetComponent<play::BoughController>())
+            return "bough:" + std::to_string(bough->boughID);
+        for (const std::string& name : ControlNames()) {
+            if (FindControlObject(world, name) == &o) return name;
+        }
+    }
+    return nullptr;
+}
+
+json StringList(std::vector<std::string>& recorded) {
+    json list = recorded;
+    recorded.clear();
+    return list;
+}
+
+}  // namespace
+
+json StateDump::Take() {
+    json out = json::object();
+    engine::World& world = host.world();
+    const engine::Scene& scene = world.scenes().GetActiveScene();
+    out["scene"] = scene.isValid() ? json(scene.name) : json();
+    const auto seconds = host.SecondsSinceStart();
+    out["time"] = seconds ? json(*seconds) : json();
+    const auto* slider =
+        scene.name == "Loading" ? world.FindObjectOfType<engine::Slider>() : nullptr;
+    out["progress"] = slider != nullptr ? json(slider->value()) : json();
+    Board(out);
+    Controls(out);
+    Saved(out);
+    Services(out);
+    Recorded(out);
+    return out;
+}
+
+void StateDump::Board(json& out) const {
+    const play::LoadLevel* flow = play::LoadLevel::instance;
+    for (const char* key : {"level", "label", "map", "numBough", "numBoughToWin", "isAddBough",
+                            "steps", "numBirdFlying", "selected", "awaiting"})
+        out[key] = nullptr;
+    if (flow == nullptr) return;
+    out["level"] = flow->currentLevel;
+    out["label"] = TextOrNull(flow->levelLabel);
+    json rows = json::array();
+    for (const model::LevelRefs::Row& row : model::LevelRefs::map) rows.push_back(row);
+    out["map"] = rows;
+    out["numBough"] = flow->numBough;
+    out["numBoughToWin"] = flow->numBoughToWin;
+    out["isAddBough"] = flow->isAddBough;
+    json steps = json::array();
+    for (const model::MoveStep& step : flow->Steps()) steps.push_back(StepJson(step));
+    out["steps"] = steps;
+    out["numBirdFlying"] = play::BirdController::numBirdFlying;
+    out["selected"] = SelectedBough(*flow);
+    out["awaiting"] = Awaiting();
+}
+
+void StateDump::Controls(json& out) const {
+    engine::World& world = host.world();
+    json buttons = json::object();
+    for (const std::string& name : ControlNames()) {
+        if (engine::GameObject* object = FindControlObject(world, name))
+            buttons[name] = ButtonJson(world, name, object);
+    }
+    out["buttons"] = buttons;
+    const play::LoadLevel* flow = play::LoadLevel::instance;
+    out["hand"] = flow != nullptr ? HandTarget(world, *flow) : json();
+    const play::ScreensPort* screens = play::FindScreens(world);
+    out["popupShowing"] = screens != nullptr ? json(screens->PopupShowing()) : json();
+    // The screens controller does not say which panels are up yet.
+    out["panels"] = nullptr;
+}
+
+void StateDump::Saved(json& out) const {
+    const engine::PreferenceStore& store = host.store();
+    const std::string_view gold = state::Keys::currentGold.name;
+    out["wallet"] = store.HasKey(gold) ? json(store.GetInt(gold)) : json();
+    json prefs = json::object();
+    for (const auto& [key, value] : store.Snapshot()) {
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            prefs[key] = *i;
+        else
+            prefs[key] = std::get<std::string>(value);
+    }
+    out["prefs"] = prefs;
+    out["skin"] = play::LoadLevel::instance != nullptr
+                      ? json(play::BoughController::currentBoughType)
+                      : json();
+    // Owned by the theme, the victory roll and the daily gift, not built yet.
+    out["theme"] = nullptr;
+    out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
+    out["gift"] = nullptr;
+}
+
+void StateDump::Services(json& out) {
+    out["music"] = nullptr;
+    out["ad"] = nullptr;
+    out["banner"] = nullptr;
+    out["events"] = nullptr;
+    out["sounds"] = nullptr;
+    out["revenue"] = nullptr;
+#if PLUMORA_HAVE_SERVICES
+    if (const auto* ads = services::AppLovinInitializer::instance) {
+        out["ad"] = ads->isIntersShowing    ? json("interstitial")
+                    : ads->isRewardShowing  ? json("rewarded")
+                    : ads->isOpenAdsShowing ? json("appopen")
+                                            : json();
+        out["banner"] = ads->isBannerShowing;
+    }
+    if (const auto* analytics = services::LogEventManager::instance) {
+        const std::vector<std::string>& all = analytics->trackedEvents();
+        json events = json::array();
+        for (std::size_t i = std::min(eventsShown, all.size()); i < all.size(); ++i)
+            events.push_back({{"name", all[i]}});
+        eventsShown = all.size();
+        out["events"] = events;
+    }
+    if (const auto* audio = services::AudioManager::instance) {
+        const std::vector<std::string>& all = audio->playedClips();
+        json sounds = json::array();
+        for (std::size_t i = std::min(soundsShown, all.size()); i < all.size(); ++i)
+            sounds.push_back(all[i]);
+        soundsShown = all.size();
+        out["sounds"] = sounds;
+    }
+#endif
+}
+
+void StateDump::Recorded(json& out) {
+    out["messages"] = StringList(host.toast().shown);
+    out["urls"] = StringList(host.urls().opened);
+    out["vibrations"] = host.vibrator().pulses;
+    host.vibrator().pulses.clear();
+}
+
+}  // namespace app
