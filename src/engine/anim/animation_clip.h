@@ -3,6 +3,9 @@
 // object or of a named part below it. Tracks layer over what the game code sets:
 // offsets add to the local position and rotation, factors multiply the local scale
 // and the colour, so a bird can fly (code) while its clip flaps and squashes it.
+// Animators apply in the update phase, before routines run: a position that a
+// routine sets every frame (a flight) hides the clip's offset for that object, so
+// give such an object's position tracks to a child part.
 
 #include <cstdint>
 #include <string>

@@ -26,9 +26,12 @@ GameObject* FindPart(GameObject& root, std::string_view path) {
     return at != nullptr ? &at->gameObject() : nullptr;
 }
 
-// Undoes a factor; a zero factor leaves nothing to undo, so the value stays the base.
-float Unscale(float value, float factor) {
-    return factor != 0.0f ? value / factor : value;
+// The rest value of one scale axis: unchanged since our write keeps the base; a
+// sign flip of our value flips the base; anything else was set outright.
+float ScaleBase(float current, float written, float base) {
+    if (current == written) return base;
+    if (current == -written) return -base;
+    return current;
 }
 
 ColorTarget* FindColorTarget(const GameObject& object) {
@@ -70,9 +73,8 @@ GameObject* PartPose::Resolve(GameObject& root) {
     if (current != nullptr && !current->isPendingDestroy()) return current;
     GameObject* found = path_.empty() ? &root : FindPart(root, path_);
     if (found != current) {
-        // A different object: nothing of ours is on it yet.
-        applied = PoseSample{};
-        scaleKnown = colorKnown = visibleTouched = false;
+        // A different object: its values are its own rest values.
+        positionKnown = rotationKnown = scaleKnown = colorKnown = visibleTouched = false;
         target = found;
     }
     return found;
@@ -83,15 +85,18 @@ void PartPose::Apply(GameObject& root, const PoseSample& sample) {
     if (part == nullptr) return;
     Transform& t = part->transform();
     if (channels & kPosition) {
-        Vector3 p = t.localPosition();
-        p.x += sample.offset.x - applied.offset.x;
-        p.y += sample.offset.y - applied.offset.y;
-        t.SetLocalPosition(p);
-        applied.offset = sample.offset;
+        const Vector3 p = t.localPosition();
+        if (!positionKnown || !(p.xy() == positionWritten)) positionBase = p.xy();
+        positionWritten = positionBase + sample.offset;
+        t.SetLocalPosition({positionWritten.x, positionWritten.y, p.z});
+        positionKnown = true;
     }
     if (channels & kRotation) {
-        t.SetLocalRotation(t.localRotation() + sample.rotation - applied.rotation);
-        applied.rotation = sample.rotation;
+        const float r = t.localRotation();
+        if (!rotationKnown || r != rotationWritten) rotationBase = r;
+        rotationWritten = rotationBase + sample.rotation;
+        t.SetLocalRotation(rotationWritten);
+        rotationKnown = true;
     }
     if (channels & kScale) ApplyScale(*part, sample.scale);
     if (channels & kColor) ApplyColor(*part, sample.color);
@@ -101,15 +106,15 @@ void PartPose::Apply(GameObject& root, const PoseSample& sample) {
 void PartPose::ApplyScale(GameObject& part, Vector2 factor) {
     Transform& t = part.transform();
     const Vector3 current = t.localScale();
-    if (!scaleKnown || !(current == scaleWritten)) {
-        // Someone else set the scale since our last write: that is the new base.
-        scaleBase = {Unscale(current.x, applied.scale.x), Unscale(current.y, applied.scale.y),
-                     current.z};
+    if (!scaleKnown) {
+        scaleBase = current.xy();
+    } else {
+        scaleBase = {ScaleBase(current.x, scaleWritten.x, scaleBase.x),
+                     ScaleBase(current.y, scaleWritten.y, scaleBase.y)};
     }
-    scaleWritten = {scaleBase.x * factor.x, scaleBase.y * factor.y, current.z};
-    t.SetLocalScale(scaleWritten);
+    scaleWritten = {scaleBase.x * factor.x, scaleBase.y * factor.y};
+    t.SetLocalScale({scaleWritten.x, scaleWritten.y, current.z});
     scaleKnown = true;
-    applied.scale = factor;
 }
 
 void PartPose::ApplyColor(GameObject& part, Color factor) {
@@ -117,11 +122,7 @@ void PartPose::ApplyColor(GameObject& part, Color factor) {
     SpriteRenderer* sprite = colorTarget == nullptr ? part.GetComponent<SpriteRenderer>() : nullptr;
     if (colorTarget == nullptr && sprite == nullptr) return;
     const Color current = colorTarget != nullptr ? colorTarget->animatedColor() : sprite->color;
-    if (!colorKnown || !(current == colorWritten)) {
-        const Color& f = applied.color;
-        colorBase = {Unscale(current.r, f.r), Unscale(current.g, f.g), Unscale(current.b, f.b),
-                     Unscale(current.a, f.a)};
-    }
+    if (!colorKnown || !(current == colorWritten)) colorBase = current;
     colorWritten = {colorBase.r * factor.r, colorBase.g * factor.g, colorBase.b * factor.b,
                     colorBase.a * factor.a};
     if (colorTarget != nullptr) {
@@ -130,7 +131,6 @@ void PartPose::ApplyColor(GameObject& part, Color factor) {
         sprite->color = colorWritten;
     }
     colorKnown = true;
-    applied.color = factor;
 }
 
 void PartPose::ApplyVisible(GameObject& part, int visible) {

@@ -1,8 +1,9 @@
 #pragma once
-// One part driven by an Animator, and what the animator last did to it. Each frame
-// the animator takes back its previous contribution and puts the new one, so a
-// part's own code (a flight moving the bird, a flip negating its x scale, a
-// highlight recolouring it) keeps working underneath the animation.
+// One part driven by an Animator, and what the animator last wrote to it. Each
+// frame the animator puts its new contribution over the part's rest values. A
+// value the game changed since that last write becomes the new rest value (a
+// flight placing the bird, a highlight recolouring it); a scale whose sign was
+// flipped keeps the animation's factor (a bird turned round mid-squash).
 
 #include <cstdint>
 #include <string>
@@ -53,9 +54,15 @@ private:
     std::string path_;
     std::uint8_t channels = 0;
     Handle<GameObject> target;
-    PoseSample applied;
-    Vector3 scaleBase;
-    Vector3 scaleWritten;
+    // Rest values under the animation, and what was last written over them.
+    Vector2 positionBase;
+    Vector2 positionWritten;
+    bool positionKnown = false;
+    float rotationBase = 0.0f;
+    float rotationWritten = 0.0f;
+    bool rotationKnown = false;
+    Vector2 scaleBase;
+    Vector2 scaleWritten;
     bool scaleKnown = false;
     Color colorBase;
     Color colorWritten;

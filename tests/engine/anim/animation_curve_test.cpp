@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 TEST(AnimationCurve, HitsEveryKeyExactly) {
-    const AnimationCurve c({{0.0f, 1.0f, 3.0f, -2.0f}, {0.5f, 4.0f, 7.0f, 0.0f}, {2.0f, -1.0f, 0.0f, 0.0f}});
+    const AnimationCurve c(
+        {{0.0f, 1.0f, 3.0f, -2.0f}, {0.5f, 4.0f, 7.0f, 0.0f}, {2.0f, -1.0f, 0.0f, 0.0f}});
     EXPECT_FLOAT_EQ(c.Evaluate(0.0f), 1.0f);
     EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 4.0f);
     EXPECT_FLOAT_EQ(c.Evaluate(2.0f), -1.0f);
@@ -22,9 +23,9 @@ TEST(AnimationCurve, BetweenKeysFollowsTheCubicHermiteOfBothTangents) {
     const AnimationCurve c({{1.0f, 2.0f, 0.0f, 1.0f}, {3.0f, 6.0f, -4.0f, 0.0f}});
     for (float t : {1.25f, 1.5f, 2.0f, 2.7f}) {
         const float s = (t - 1.0f) / 2.0f;
-        const float expected = (2 * s * s * s - 3 * s * s + 1) * 2.0f +
-                               (s * s * s - 2 * s * s + s) * 2.0f * 1.0f +
-                               (-2 * s * s * s + 3 * s * s) * 6.0f + (s * s * s - s * s) * 2.0f * -4.0f;
+        const float expected =
+            (2 * s * s * s - 3 * s * s + 1) * 2.0f + (s * s * s - 2 * s * s + s) * 2.0f * 1.0f +
+            (-2 * s * s * s + 3 * s * s) * 6.0f + (s * s * s - s * s) * 2.0f * -4.0f;
         EXPECT_NEAR(c.Evaluate(t), expected, 1e-5) << "t = " << t;
     }
 }
@@ -56,13 +57,14 @@ TEST_P(CurveShapes, ValueBetweenKeys) {
 // Ease-in-out with flat ends is the smoothstep 3s^2 - 2s^3.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CurveShapes,
-    ::testing::Values(ShapeCase{"LinearMiddle", AnimationCurve::Linear(0, 0, 2, 10), 0.5f, 2.5f},
-                      ShapeCase{"LinearDown", AnimationCurve::Linear(0, 1, 1, 0), 0.75f, 0.25f},
-                      ShapeCase{"EaseInOutMiddle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
-                      ShapeCase{"EaseInOutQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
-                      ShapeCase{"EaseInOutScaled", AnimationCurve::EaseInOut(2, 10, 4, 20), 2.5f, 11.5625f},
-                      ShapeCase{"EaseInStartsSlow", AnimationCurve::EaseIn(0, 0, 1, 1), 0.5f, 0.25f},
-                      ShapeCase{"EaseOutStartsFast", AnimationCurve::EaseOut(0, 0, 1, 1), 0.5f, 0.75f}),
+    ::testing::Values(
+        ShapeCase{"LinearMiddle", AnimationCurve::Linear(0, 0, 2, 10), 0.5f, 2.5f},
+        ShapeCase{"LinearDown", AnimationCurve::Linear(0, 1, 1, 0), 0.75f, 0.25f},
+        ShapeCase{"EaseInOutMiddle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
+        ShapeCase{"EaseInOutQuarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+        ShapeCase{"EaseInOutScaled", AnimationCurve::EaseInOut(2, 10, 4, 20), 2.5f, 11.5625f},
+        ShapeCase{"EaseInStartsSlow", AnimationCurve::EaseIn(0, 0, 1, 1), 0.5f, 0.25f},
+        ShapeCase{"EaseOutStartsFast", AnimationCurve::EaseOut(0, 0, 1, 1), 0.5f, 0.75f}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(AnimationCurve, ClampedEvaluationStaysInUnitRange) {

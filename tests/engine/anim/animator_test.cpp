@@ -100,7 +100,8 @@ TEST_F(AnimatorTest, AStatePlayedOnceGoesToItsNextStateWithTheTimeLeftOver) {
     EXPECT_EQ(animator->currentStateName(), "idle 1");
     EXPECT_NEAR(animator->stateTime(), 0.05f, 1e-4);
     // The squash is off again: idle breathing is all that scales the bird now.
-    EXPECT_NEAR(bird->transform().localScale().y, 1.0f + 0.05f * std::sin(2 * mathf::kPi * 0.025f), 1e-3);
+    EXPECT_NEAR(bird->transform().localScale().y, 1.0f + 0.05f * std::sin(2 * mathf::kPi * 0.025f),
+                1e-3);
 }
 
 TEST_F(AnimatorTest, AStatePlayedOnceWithoutNextHoldsItsLastPose) {
@@ -132,7 +133,8 @@ TEST_F(AnimatorTest, RungFromAnimationBackToAnimation) {
     animator->Advance(0.7f);
     EXPECT_EQ(animator->currentStateName(), "animation");
     EXPECT_NEAR(animator->stateTime(), 0.1f, 1e-4);
-    EXPECT_NEAR(bird->transform().localRotation(), 2.0f * std::sin(2 * mathf::kPi * 0.1f / 3.0f), 0.05f);
+    EXPECT_NEAR(bird->transform().localRotation(), 2.0f * std::sin(2 * mathf::kPi * 0.1f / 3.0f),
+                0.05f);
 }
 
 TEST_F(AnimatorTest, PlayByNameAndUnknownStatesChangeNothing) {
@@ -175,7 +177,7 @@ TEST_F(AnimatorTest, TracksLayerOverWhatTheGameSetsMeanwhile) {
     bird->transform().SetLocalScale({-s.x, s.y, s.z});
     animator->Advance(0.0f);
     EXPECT_LT(bird->transform().localScale().x, -1.0f);  // still flipped, still widened
-    animator->Advance(0.2f);  // landing over, back to idle
+    animator->Advance(0.2f);                             // landing over, back to idle
     animator->Play("fly");
     animator->Advance(0.3f);
     EXPECT_NEAR(bird->transform().localScale().x, -1.0f, 1e-5);
@@ -206,7 +208,8 @@ TEST_F(AnimatorTest, TintMultipliesTheSpriteColourAndAPartBuiltLaterIsFound) {
     flash.clip.Add(tracks::Ease("body", TrackProperty::Alpha, 1.0f, 0.0f, 1.0f));
     c->AddState(std::move(flash));
     animator->SetController(c);  // before the part exists, as a template builds it
-    SpriteRenderer* body = world.CreateObject("body", &bird->transform())->AddComponent<SpriteRenderer>();
+    SpriteRenderer* body =
+        world.CreateObject("body", &bird->transform())->AddComponent<SpriteRenderer>();
     body->color = {0.5f, 1.0f, 1.0f, 1.0f};
     animator->Advance(0.5f);
     EXPECT_NEAR(body->color.r, 0.5f, 1e-5);

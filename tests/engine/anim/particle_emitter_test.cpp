@@ -10,25 +10,34 @@
 namespace engine::testing {
 namespace {
 
+void Configure(ParticleEmitter& emitter) {
+    emitter.transform().SetPosition({1.0f, 4.0f, 0.0f});
+    emitter.count = 40;
+    emitter.images = {"confetti/a", "confetti/b", "confetti/c"};
+    emitter.colors = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
+    emitter.minLifetime = 0.5f;
+    emitter.maxLifetime = 1.0f;
+}
+
+// A whole seeded run in a world of its own: the burst as it is after `frames`.
+std::vector<ParticleEmitter::Particle> SeededRun(std::uint64_t seed, int frames) {
+    World world;
+    FixedStepClock clock{60};
+    world.random().Seed(seed);
+    world.CreateObject("camera")->AddComponent<Camera>();
+    auto* emitter = world.CreateObject("confetti")->AddComponent<ParticleEmitter>();
+    Configure(*emitter);
+    emitter->Play();
+    for (int i = 0; i < frames; ++i) world.Tick(clock.NextDeltaMicros());
+    return emitter->alive();
+}
+
 class ParticleTest : public WorldTest {
 protected:
     void SetUp() override {
         world.CreateObject("camera")->AddComponent<Camera>();
-        GameObject* o = world.CreateObject("confetti");
-        o->transform().SetPosition({1.0f, 4.0f, 0.0f});
-        emitter = o->AddComponent<ParticleEmitter>();
-        emitter->count = 40;
-        emitter->images = {"confetti/a", "confetti/b", "confetti/c"};
-        emitter->colors = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
-        emitter->minLifetime = 0.5f;
-        emitter->maxLifetime = 1.0f;
-    }
-
-    std::vector<ParticleEmitter::Particle> BurstAfter(std::uint64_t seed, int frames) {
-        world.random().Seed(seed);
-        emitter->Play();
-        RunFrames(frames);
-        return emitter->alive();
+        emitter = world.CreateObject("confetti")->AddComponent<ParticleEmitter>();
+        Configure(*emitter);
     }
 
     ParticleEmitter* emitter = nullptr;
@@ -40,9 +49,9 @@ bool Same(const ParticleEmitter::Particle& a, const ParticleEmitter::Particle& b
 }
 
 TEST_F(ParticleTest, TheSameSeedGivesTheSameBurst) {
-    const auto first = BurstAfter(7, 10);
-    const auto again = BurstAfter(7, 10);
-    const auto other = BurstAfter(8, 10);
+    const auto first = SeededRun(7, 10);
+    const auto again = SeededRun(7, 10);
+    const auto other = SeededRun(8, 10);
     ASSERT_EQ(first.size(), again.size());
     ASSERT_FALSE(first.empty());
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(Same(first[i], again[i])) << i;
@@ -97,7 +106,8 @@ TEST_F(ParticleTest, EveryParticleDiesAfterItsLifetimeFadingOnTheWay) {
     EXPECT_EQ(emitter->aliveCount(), 40);
     RunFrames(3);
     float lowestAlpha = 1.0f;
-    for (const DrawItem& item : world.drawList().items()) lowestAlpha = std::min(lowestAlpha, item.image.color.a);
+    for (const DrawItem& item : world.drawList().items())
+        lowestAlpha = std::min(lowestAlpha, item.image.color.a);
     EXPECT_LT(lowestAlpha, 1.0f);  // the shortest lives are fading
     EXPECT_EQ(world.drawList().size(), static_cast<std::size_t>(emitter->aliveCount()));
     RunFrames(31);  // past 1 s
