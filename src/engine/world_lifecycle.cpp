@@ -24,10 +24,13 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
 
 void World::EndBuild() {
     if (buildDepth == 0 || --buildDepth > 0) return;
-    for (std::size_t i = 0; i < pendingWake.size(); ++i) {
-        if (Component* c = pendingWake[i]) WakeComponent(*c);
+    // Taken out first: an Awake that builds again (a controller instantiating a
+    // template) wakes only its own batch, so no OnEnable runs inside an Awake.
+    std::vector<Component*> batch;
+    batch.swap(pendingWake);
+    for (Component* c : batch) {
+        if (c != nullptr) WakeComponent(*c);
     }
-    pendingWake.clear();
 }
 
 void World::WakeComponent(Component& c) {

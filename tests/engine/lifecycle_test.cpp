@@ -182,5 +182,38 @@ TEST_F(WorldTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     EXPECT_EQ(on->GetComponentInParent<NoUpdate>(), shown);
 }
 
+// Instantiates a template from its Awake, as a controller building its board does.
+class Builder : public Component {
+public:
+    explicit Builder(Events* log) : log(log) {}
+
+protected:
+    void Awake() override {
+        log->push_back("builder Awake begin");
+        world().Instantiate([this](World& w, Transform* parent) {
+            GameObject* o = w.CreateObject("built", parent);
+            o->AddComponent<Recorder>(log, "built");
+            return o;
+        });
+        log->push_back("builder Awake end");
+    }
+    void OnEnable() override { log->push_back("builder OnEnable"); }
+
+private:
+    Events* log;
+};
+
+TEST_F(WorldTest, TemplateBuiltInsideAwakeDoesNotEnableItsBuilderEarly) {
+    world.Instantiate([this](World& w, Transform* parent) {
+        GameObject* o = w.CreateObject("builder", parent);
+        o->AddComponent<Builder>(&events);
+        o->AddComponent<Recorder>(&events, "sibling");
+        return o;
+    });
+    EXPECT_EQ(events,
+              (Events{"builder Awake begin", "built Awake", "built OnEnable", "builder Awake end",
+                      "builder OnEnable", "sibling Awake", "sibling OnEnable"}));
+}
+
 }  // namespace
 }  // namespace engine::testing
