@@ -107,8 +107,9 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& e = entries[i];
-        if (e.owner != nullptr && e.owner->isPendingDestroy()) continue;
-        if (!e.stopped && e.kind == WaitKind::EndOfFrame && clock.frame >= e.notBeforeFrame) {
+        // Stopped first: a stopped entry's owner may already be gone.
+        if (e.stopped || e.kind != WaitKind::EndOfFrame || clock.frame < e.notBeforeFrame) continue;
+        if (e.owner == nullptr || !e.owner->isPendingDestroy()) {
             Step(i);
         }
     }
