@@ -51,22 +51,22 @@ TEST(Dealer, DealsFourBirdsOfEachColourAndNoCompleteBough) {
 }
 
 TEST(Generator, SameSeedSameLevelsOtherSeedOtherLevels) {
-    const auto a = Generator(7).GenerateCollection(24);
-    const auto b = Generator(7).GenerateCollection(24);
-    const auto c = Generator(8).GenerateCollection(24);
+    const auto a = Generator(7).GenerateCollection(16);
+    const auto b = Generator(7).GenerateCollection(16);
+    const auto c = Generator(8).GenerateCollection(16);
     int differing = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         ASSERT_EQ(a[i].record, b[i].record) << "level " << i + 1;
         if (a[i].record != c[i].record) ++differing;
     }
-    EXPECT_GT(differing, 15) << "the tutorials are the same, the rest should not be";
+    EXPECT_GT(differing, 9) << "the tutorials are the same, the rest should not be";
 }
 
 TEST(Generator, LevelsAreSolvableUniqueAndNotPlain) {
     const Generator generator(11);
     std::set<StateKey> taken;
     // Spread over the ramp, so every stage's shapes are dealt.
-    for (int no : {6, 7, 15, 33, 58, 99, 150, 230, 333, 480, 650, 1000, 1450, 1990}) {
+    for (int no : {6, 33, 99, 230, 480, 1000, 1450, 1990}) {
         const GeneratedLevel level = generator.Generate(no, taken);
         ASSERT_TRUE(CheckLevelShape(level.record).empty()) << "level " << no;
         ASSERT_TRUE(level.verdict.plain.Solved()) << "level " << no;

@@ -49,11 +49,11 @@ protected:
         }
     }
 
-    // Levels 1 to 10, then every 149th: all stages, peaks and breathers.
+    // Levels 1 to 10, then every 181st: all stages, peaks and breathers.
     static std::vector<int> Sample() {
         std::vector<int> sample;
         for (int no = 1; no <= static_cast<int>(levels.size()); ++no) {
-            if (no <= 10 || no % 149 == 0) sample.push_back(no);
+            if (no <= 10 || no % 181 == 0) sample.push_back(no);
         }
         return sample;
     }

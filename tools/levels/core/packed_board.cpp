@@ -147,12 +147,18 @@ PackedBoard PackedBoard::FromKey(const StateKey& key, int boughCount) {
 
 std::vector<Move> LegalMoves(const PackedBoard& board) {
     std::vector<Move> moves;
+    LegalMoves(board, moves);
+    return moves;
+}
+
+void LegalMoves(const PackedBoard& board, std::vector<Move>& moves) {
+    moves.clear();
     for (int s = 0; s < board.BoughCount(); ++s) {
+        if (board.IsEmpty(s)) continue;
         for (int d = 0; d < board.BoughCount(); ++d) {
             if (const int n = board.BirdsToMove(s, d); n > 0) moves.push_back({s, d, n});
         }
     }
-    return moves;
 }
 
 }  // namespace levels

@@ -79,5 +79,7 @@ private:
 
 // Legal moves of a board, one per (src, des), in identifier order.
 std::vector<Move> LegalMoves(const PackedBoard& board);
+// The same into `moves`, reusing its storage (hot loops).
+void LegalMoves(const PackedBoard& board, std::vector<Move>& moves);
 
 }  // namespace levels

@@ -11,9 +11,10 @@ enum class Ending { Won, Stuck, Wandered };
 
 Ending PlayOut(PackedBoard board, int maxMoves, Rng& rng) {
     Move last{-1, -1, 0};
+    std::vector<Move> moves;
     for (int step = 0; step < maxMoves; ++step) {
         if (board.IsWon()) return Ending::Won;
-        std::vector<Move> moves = LegalMoves(board);
+        LegalMoves(board, moves);
         std::erase_if(moves, [&](const Move& m) {
             const BoughTop& from = board.TopOf(m.src);
             const bool renamesBough = board.IsEmpty(m.des) && from.run == from.filled;
