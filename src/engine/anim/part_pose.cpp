@@ -35,10 +35,13 @@ float ScaleBase(float current, float written, float base) {
 }
 
 ColorTarget* FindColorTarget(const GameObject& object) {
+    ColorTarget* first = nullptr;
     for (const auto& c : object.components()) {
-        if (auto* t = dynamic_cast<ColorTarget*>(c.get())) return t;
+        auto* t = dynamic_cast<ColorTarget*>(c.get());
+        if (t != nullptr && t->fadesSubtree()) return t;
+        if (first == nullptr) first = t;
     }
-    return nullptr;
+    return first;
 }
 
 }  // namespace

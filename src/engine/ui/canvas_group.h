@@ -17,6 +17,7 @@ public:
     // Animation alpha tracks fade the group.
     Color animatedColor() const override { return {1.0f, 1.0f, 1.0f, alpha}; }
     void SetAnimatedColor(Color c) override { alpha = c.a; }
+    bool fadesSubtree() const override { return true; }
 };
 
 }  // namespace engine
