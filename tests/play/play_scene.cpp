@@ -203,7 +203,7 @@ void PlaySceneTest::BuildUi() {
     }
 }
 
-void PlaySceneTest::Build(int startLevel, const std::vector<LevelRecord>& levels) {
+void PlaySceneTest::BuildOnly(int startLevel, const std::vector<LevelRecord>& levels) {
     state::Write(prefs, state::Keys::currentLevel, startLevel);
     state::Write(prefs, state::Keys::darkTheme, false);
     engine::BuildScope scope(world);

@@ -41,8 +41,13 @@ protected:
 
     // Saves `startLevel` as the current level, builds the scene and runs the
     // first frame, in which the scene starts.
-    void Build(int startLevel, const std::vector<LevelRecord>& levels);
+    void Build(int startLevel, const std::vector<LevelRecord>& levels) {
+        BuildOnly(startLevel, levels);
+        RunFrames(1);
+    }
     void Build(int level, const Rows& rows) { Build(level, {{level, rows}}); }
+    // The scene without its first frame, to change a collaborator before it starts.
+    void BuildOnly(int startLevel, const std::vector<LevelRecord>& levels);
 
     void RunFrames(int n);
     void RunSeconds(double seconds);

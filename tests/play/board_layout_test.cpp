@@ -1,0 +1,174 @@
+// Board layout: slots in use, booster buttons at scene start, skins and the
+// screen-shape shift, entry flights.
+
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "play/material_override.h"
+#include "play/rig_renderer.h"
+#include "play/view_calls.h"
+#include "play_scene.h"
+#include "state/preferences.h"
+
+namespace play::testing {
+namespace {
+
+Rows Boughs(int n) {
+    Rows rows;
+    for (int i = 0; i < n; ++i) rows.push_back({i % 12, i % 12, i % 12, i % 12});
+    return rows;
+}
+
+class BoardLayoutTest : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardLayoutTest, TheLeftColumnTakesTheOddBoughAndSlotsFillWithoutGaps) {
+    const int n = GetParam();
+    Build(7, Boughs(n));
+    for (int j = 0; j < kSlots; ++j) {
+        EXPECT_EQ(SlotRoot(2 * j)->activeSelf(), j < (n + 1) / 2) << "left " << j;
+        EXPECT_EQ(SlotRoot(2 * j + 1)->activeSelf(), j < n / 2) << "right " << j;
+    }
+    RunUntilIdle();
+    for (int row = 0; row < n; ++row) {
+        for (int perch = 0; perch < 4; ++perch) {
+            ASSERT_NE(BirdAt(row, perch), nullptr) << row << " " << perch;
+            EXPECT_EQ(BirdAt(row, perch)->GetBirdType(), row % 12);
+            // Seated birds of the left column are flipped.
+            EXPECT_EQ(BirdAt(row, perch)->transform().localScale().x < 0, row % 2 == 0);
+        }
+    }
+    EXPECT_EQ(level->numBough, n);
+    EXPECT_EQ(view::IsInteractable(addBoughButton), n != 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayoutTest, ::testing::Values(1, 2, 3, 7, 11, 12));
+
+class EntryFlightTest : public PlaySceneTest {};
+
+TEST_F(EntryFlightTest, TheTopBirdOfALeftBoughComesFromTheLeftAndLandsAfterOnePointTwoSeconds) {
+    Build(7, {{0, 0, 0, 0}, {1, 1}});
+    BirdController* top = BirdAt(0, 3);
+    const engine::Vector3 perch = Perch(0, 3)->position();
+    EXPECT_NEAR(top->transform().position().x, perch.x - 2.0f, 1e-4f);
+    EXPECT_NEAR(top->transform().position().y, perch.y + 1.5f, 1e-4f);
+    EXPECT_EQ(top->SortingOrder(), BirdController::kCreatedOrder);
+    BirdController* second = BirdAt(1, 1);
+    EXPECT_NEAR(second->transform().position().x, Perch(1, 1)->position().x + 1.0f, 1e-4f);
+
+    RunSeconds(1.15);
+    EXPECT_GT(top->transform().position().y, perch.y - 0.35f + 1e-3f);
+    RunSeconds(0.1);
+    EXPECT_NEAR(top->transform().position().x, perch.x, 1e-4f);
+    EXPECT_NEAR(top->transform().position().y, perch.y - 0.35f, 1e-4f);
+    EXPECT_EQ(top->SortingOrder(), 5);
+    EXPECT_EQ(BirdController::numBirdFlying, 0);  // entry flights are not counted
+    EXPECT_EQ(view::CurrentState(Bough(0)->Visual()), "animation");
+    EXPECT_EQ(view::CurrentState(&top->gameObject()), "landing");
+}
+
+struct StartCase {
+    int level;
+    bool undo, undoBadge, undoMarker;
+    bool hint, hintBadge;
+    bool add, addMarker;
+};
+
+class StartBoosterTest : public PlaySceneTest, public ::testing::WithParamInterface<StartCase> {};
+
+// Saved counts of 0 show the watch-ad markers of undo and hint at the start.
+TEST_P(StartBoosterTest, ButtonsAtSceneStartFollowTheStartingLevel) {
+    const StartCase& c = GetParam();
+    Build(c.level, Boughs(3));
+    auto child = [](engine::GameObject* b, int i) { return view::Child(b, i)->activeSelf(); };
+    EXPECT_EQ(undoButton->activeSelf(), c.undo);
+    EXPECT_EQ(child(undoButton, 0), c.undoBadge);
+    EXPECT_EQ(child(undoButton, 1), c.undoMarker);
+    EXPECT_EQ(hintButton->activeSelf(), c.hint);
+    EXPECT_EQ(child(hintButton, 0), c.hintBadge);
+    EXPECT_EQ(addBoughButton->activeSelf(), c.add);
+    EXPECT_EQ(child(addBoughButton, 0), c.addMarker);
+    EXPECT_TRUE(reloadButton->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StartBoosterTest,
+    ::testing::Values(StartCase{1, false, true, true, false, true, false, true},
+                      StartCase{3, true, false, true, false, true, false, true},
+                      StartCase{4, true, true, true, false, true, true, false},
+                      StartCase{5, true, true, true, true, false, true, true},
+                      StartCase{6, true, true, true, true, true, true, true}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(PlaySceneTest, SavedCountsAreWrittenIntoTheBadges) {
+    state::Write(prefs, state::Keys::undo, 3);
+    state::Write(prefs, state::Keys::hint, 12);
+    Build(8, Boughs(3));
+    EXPECT_EQ(view::GetText(view::Child(undoButton, 0)), "3");
+    EXPECT_EQ(view::GetText(view::Child(hintButton, 0)), "12");
+}
+
+TEST_F(PlaySceneTest, TheAdFreeBuildHidesBadgesAndMarkersButStillShowsEmptyCounters) {
+    BuildOnly(5, {{5, Boughs(3)}});
+    ads->adFree = true;
+    RunFrames(1);
+    EXPECT_FALSE(view::Child(undoButton, 0)->activeSelf());
+    EXPECT_FALSE(view::Child(hintButton, 0)->activeSelf());
+    EXPECT_FALSE(view::Child(addBoughButton, 0)->activeSelf());
+    // Counters of 0 are read after the switch and show their markers.
+    EXPECT_TRUE(view::Child(undoButton, 1)->activeSelf());
+    EXPECT_TRUE(view::Child(hintButton, 1)->activeSelf());
+}
+
+class SkinTest : public PlaySceneTest {
+protected:
+    std::vector<engine::GameObject*> Visuals() const {
+        std::vector<engine::GameObject*> visuals;
+        for (int id = 0; id < 2 * kSlots; ++id) visuals.push_back(Bough(id)->Visual());
+        return visuals;
+    }
+};
+
+TEST_F(SkinTest, TheSavedSkinIsAppliedToAllTwelveSlotsAtStartUnlessItIsTheAuthoredOne) {
+    state::Write(prefs, state::Keys::currentBoughType, 2);
+    Build(7, Boughs(3));
+    for (engine::GameObject* visual : Visuals()) {
+        EXPECT_EQ(visual->GetComponent<RigRenderer>()->dataset, "bough/blossom");
+        const auto* highlight = visual->GetComponent<MaterialOverride>();
+        ASSERT_EQ(highlight->substitutions.size(), 1u);
+        EXPECT_EQ(highlight->substitutions[0].originalMaterial, "bough/blossom");
+        EXPECT_EQ(view::CurrentState(visual), "idle");
+    }
+    // Picking skin 0 in the shop applies it everywhere.
+    state::Write(prefs, state::Keys::currentBoughType, 0);
+    level->InitBoughType(false);
+    for (engine::GameObject* visual : Visuals()) {
+        EXPECT_EQ(visual->GetComponent<RigRenderer>()->dataset, "bough/natural");
+    }
+}
+
+TEST_F(SkinTest, SkinZeroAtStartLeavesTheAuthoredSkin) {
+    Build(7, Boughs(3));
+    for (engine::GameObject* visual : Visuals()) {
+        EXPECT_TRUE(visual->GetComponent<MaterialOverride>()->substitutions.empty());
+    }
+}
+
+class ResolutionTest : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResolutionTest, TallerScreensLowerTheBoughVisualsOnly) {
+    world.SetScreenSize({1080, GetParam()});
+    Build(7, Boughs(3));
+    const float ratio = static_cast<float>(GetParam()) / 1080.0f;
+    const float shift = (ratio - 1.7777778f) * 0.17f;
+    for (int id = 0; id < 2 * kSlots; ++id) {
+        const float rootY = SlotRoot(id)->transform().position().y;
+        EXPECT_NEAR(Bough(id)->Visual()->transform().position().y, rootY - shift, 1e-4f);
+        EXPECT_NEAR(Bough(id)->transform().position().y, rootY, 1e-6f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResolutionTest, ::testing::Values(1920, 2400, 1620));
+
+}  // namespace
+}  // namespace play::testing
