@@ -14,7 +14,8 @@
 // order as its parent it draws after all of the parent's own elements.
 //
 // Taps reach a canvas's elements only through an enabled GraphicRaycaster on the
-// canvas object (see EventSystem).
+// canvas object (see EventSystem); a nested canvas without one goes with its
+// parent canvas's receiver.
 
 #include <cstdint>
 

@@ -27,8 +27,15 @@ bool IsTapTarget(const GameObject& object) {
 
 bool ReceivesInput(const Canvas& canvas) {
     if (!canvas.enabled()) return false;
-    const GraphicRaycaster* r = canvas.gameObject().GetComponent<GraphicRaycaster>();
-    return r != nullptr && r->enabled();
+    if (const GraphicRaycaster* r = canvas.gameObject().GetComponent<GraphicRaycaster>())
+        return r->enabled();
+    // A nested canvas without a receiver of its own goes with its parent canvas.
+    for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
+        if (const Canvas* parent = t->gameObject().GetComponent<Canvas>()) {
+            if (parent->enabled()) return ReceivesInput(*parent);
+        }
+    }
+    return false;
 }
 
 // True when a draws above b, so it is asked first.

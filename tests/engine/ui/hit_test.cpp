@@ -119,6 +119,28 @@ TEST_F(HitTest, ACanvasWithItsInputReceiverOffPassesTheTapOn) {
     EXPECT_FALSE(world.input().pointerDownConsumed());
 }
 
+TEST_F(HitTest, ARaisedNestedButtonIsTappedAboveAPanelAndFollowsItsParentsReceiver) {
+    Canvas* victory = MakeCanvas("victory", 10);
+    GameObject* panel = world.CreateObject("panel", &victory->transform());
+    panel->AddComponent<UIRect>()->Stretch();
+    panel->AddComponent<Image>();
+    Canvas* raised = front->gameObject().AddComponent<Canvas>();
+    raised->sortingOrder = 5;
+    RunFrames(1);
+    TapAt({600, 960});
+    EXPECT_TRUE(clicks.empty());  // under the panel
+    raised->sortingOrder = 14;
+    TapAt({600, 960});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"front"}));
+    hud->gameObject().GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    TapAt({600, 960});
+    EXPECT_EQ(clicks.size(), 1u);
+    // A receiver of its own decides for it.
+    front->gameObject().AddComponent<GraphicRaycaster>();
+    TapAt({600, 960});
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
 TEST_F(HitTest, CanvasGroupsSwitchOffButtonsAndHitTestingBelowThem) {
     CanvasGroup* group = front->gameObject().AddComponent<CanvasGroup>();
     group->interactable = false;
