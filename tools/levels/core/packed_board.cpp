@@ -49,7 +49,7 @@ bool IsCompleteWord(std::uint16_t word) {
 
 PackedBoard PackedBoard::FromRows(const std::vector<std::vector<int>>& rows) {
     PackedBoard board;
-    board.count = static_cast<int>(std::min<std::size_t>(rows.size(), kMaxBoughsWithExtra));
+    board.count = static_cast<int>(std::min<std::size_t>(rows.size(), kMaxBoughs));
     for (int b = 0; b < board.count; ++b) {
         std::uint16_t word = 0;
         const auto& row = rows[static_cast<std::size_t>(b)];
@@ -73,7 +73,7 @@ std::vector<std::vector<int>> PackedBoard::ToRows() const {
 }
 
 void PackedBoard::AddEmptyBough() {
-    if (count < kMaxBoughsWithExtra) SetWord(count++, 0);
+    if (count < kMaxBoughs) SetWord(count++, 0);
 }
 
 const BoughTop& PackedBoard::Top(std::uint16_t word) {
@@ -124,7 +124,7 @@ int PackedBoard::Play(int src, int des) {
 }
 
 StateKey PackedBoard::Key() const {
-    std::array<std::uint16_t, kMaxBoughsWithExtra> sorted{};
+    std::array<std::uint16_t, kMaxBoughs> sorted{};
     std::copy_n(words.begin(), count, sorted.begin());
     std::sort(sorted.begin(), sorted.begin() + count, std::greater<>());
     StateKey key{};

@@ -13,8 +13,7 @@
 namespace levels {
 
 inline constexpr int kPerches = 4;
-inline constexpr int kMaxBoughs = 12;  // slots on the board
-inline constexpr int kMaxBoughsWithExtra = kMaxBoughs + 1;
+inline constexpr int kMaxBoughs = 12;      // slots on the board
 inline constexpr int kBirdTemplates = 12;  // bird codes 0..11
 
 // One move as the game records it: source, destination, birds carried.
@@ -26,8 +25,8 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
-// 12 words: with at most 48 birds, a board of 13 boughs always has an empty
-// one, which sorts last and need not be stored.
+// All twelve words of a board, sorted. The extra bough only joins levels of at
+// most 11 boughs, so no board the game can show has more than 12.
 using StateKey = std::array<std::uint64_t, 3>;
 
 struct BoughTop {
@@ -48,7 +47,8 @@ public:
     int BoughCount() const { return count; }
     std::uint16_t Word(int bough) const { return words[static_cast<std::size_t>(bough)]; }
     void SetWord(int bough, std::uint16_t word) { words[static_cast<std::size_t>(bough)] = word; }
-    // Appends an empty bough (the extra bough takes the spare row).
+    // Appends an empty bough (the extra bough takes the spare row); a board of
+    // 12 boughs has no room for it and stays as it is.
     void AddEmptyBough();
 
     static const BoughTop& Top(std::uint16_t word);
@@ -73,7 +73,7 @@ public:
     bool operator==(const PackedBoard&) const = default;
 
 private:
-    std::array<std::uint16_t, kMaxBoughsWithExtra> words{};
+    std::array<std::uint16_t, kMaxBoughs> words{};
     int count = 0;
 };
 
