@@ -158,6 +158,15 @@ bool ScriptRun::Execute(const Command& c) {
 
 }  // namespace
 
+bool RunCommands(HeadlessHost& host, const std::vector<Command>& commands, std::ostream& out,
+                 std::ostream& err) {
+    ScriptRun run(host, out, err);
+    for (const Command& c : commands) {
+        if (!run.Execute(c)) return false;
+    }
+    return true;
+}
+
 int RunScript(std::string_view scriptText, const HeadlessOptions& options,
               const std::filesystem::path& assetFolder, std::ostream& out, std::ostream& err) {
     const ParseResult parsed = ParseScript(scriptText);
@@ -172,10 +181,7 @@ int RunScript(std::string_view scriptText, const HeadlessOptions& options,
             err << "error: " << error << "\n";
             return kRunFailed;
         }
-        ScriptRun run(host, out, err);
-        for (const Command& c : std::get<std::vector<Command>>(parsed)) {
-            if (!run.Execute(c)) return kRunFailed;
-        }
+        if (!RunCommands(host, std::get<std::vector<Command>>(parsed), out, err)) return kRunFailed;
     } catch (const std::exception& e) {
         err << "error: the run stopped: " << e.what() << "\n";
         return kRunFailed;

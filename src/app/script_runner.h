@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "app/headless_options.h"
+#include "app/script.h"
 
 namespace app {
+
+class HeadlessHost;
 
 inline constexpr int kScriptRan = 0;
 inline constexpr int kRunFailed = 1;
@@ -25,6 +28,11 @@ inline constexpr int kBadCommandLine = 64;
 // Runs a script text. Notes about commands that did nothing go to `err`.
 int RunScript(std::string_view scriptText, const HeadlessOptions& options,
               const std::filesystem::path& assetFolder, std::ostream& out, std::ostream& err);
+
+// Runs checked commands on a host whose game is registered; false when the
+// run failed (the reason is on `err`).
+bool RunCommands(HeadlessHost& host, const std::vector<Command>& commands, std::ostream& out,
+                 std::ostream& err);
 
 // `plumora --headless ...`: options, the script from its file or standard
 // input, then RunScript. builtInAssets is the folder the build was made from.

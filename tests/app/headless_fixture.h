@@ -1,0 +1,71 @@
+#pragma once
+// Shared by the headless tests: a scratch folder made at run time, and a
+// script run in-process with its exit status and both output streams.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_options.h"
+#include "app/script_runner.h"
+
+namespace app::testing {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "plumora-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path file = folder / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+private:
+    std::filesystem::path folder;
+};
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    // Every line of standard output parsed as JSON.
+    std::vector<nlohmann::json> Dumps() const {
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(nlohmann::json::parse(line));
+        return dumps;
+    }
+};
+
+inline RunResult RunText(const std::string& script, const HeadlessOptions& options = {}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    RunResult r;
+    r.status = RunScript(script, options, PLUMORA_ASSET_DIR, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+}  // namespace app::testing

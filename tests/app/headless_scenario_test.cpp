@@ -1,0 +1,60 @@
+// Whole levels played through the headless runner, on the game's own scenes:
+// the example scripts of tests/app/scripts with their small level document.
+
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path ScriptFile(const std::string& name) {
+    return std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "app" / "scripts" / name;
+}
+
+testing::RunResult RunExample(const std::string& name) {
+    std::ifstream in(ScriptFile(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    HeadlessOptions o;
+    o.levels = ScriptFile("two_colours.json");
+    o.seed = 1;
+    return testing::RunText(text.str(), o);
+}
+
+class HeadlessScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PLUMORA_HAVE_SCENES) GTEST_SKIP() << "the game's scenes are not part of this build";
+    }
+};
+
+TEST_F(HeadlessScenario, TwoTapsMoveTheTopRunAndCompleteTheBough) {
+    const testing::RunResult r = RunExample("first_move.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<nlohmann::json> dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& before = dumps[0];
+    const nlohmann::json& after = dumps[1];
+    ASSERT_EQ(before["scene"], "GamePlay");
+    EXPECT_EQ(before["level"], 1);
+    EXPECT_EQ(before["steps"], nlohmann::json::array());
+    EXPECT_EQ(before["map"][1], nlohmann::json::array({0, 1, 1, 1}));
+    EXPECT_EQ(after["steps"][0], (nlohmann::json{{"src", 1}, {"des", 2}, {"n", 3}}));
+    EXPECT_EQ(after["steps"][1], (nlohmann::json{{"done", 1}}));
+    EXPECT_EQ(after["map"][1], nlohmann::json::array({0, -1, -1, -1}));
+    EXPECT_EQ(after["map"][2], nlohmann::json::array({-1, -1, -1, -1}));
+    EXPECT_EQ(after["numBirdFlying"], 0);
+    EXPECT_EQ(after["awaiting"], nlohmann::json::array());
+}
+
+TEST_F(HeadlessScenario, AWonLevelPaysThirtyCoinsAndSavesTheNextLevel) {
+    const testing::RunResult r = RunExample("level_one_won.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json won = r.Dumps().at(0);
+    EXPECT_EQ(won["wallet"], 30);
+    EXPECT_EQ(won["prefs"]["current_level"], 2);
+}
+
+}  // namespace
+}  // namespace app
