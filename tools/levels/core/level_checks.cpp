@@ -17,19 +17,19 @@ std::vector<std::string> CheckLevelShape(const LevelRecord& level) {
         if (level.map[b].size() > kPerches) {
             problems.push_back(where + "bough " + std::to_string(b) + " holds more than 4 birds");
         }
-        for (int code : level.map[b]) {
-            if (code < 0 || code >= kBirdTemplates) {
-                problems.push_back(where + "bird code " + std::to_string(code) +
-                                   " has no bird template");
-            }
-            ++birds[code];
+        for (int code : level.map[b]) ++birds[code];
+    }
+    for (const auto& [code, count] : birds) {
+        if (code < 0 || code >= kBirdTemplates) {
+            problems.push_back(where + "bird code " + std::to_string(code) +
+                               " has no bird template");
         }
     }
     if (birds.empty()) problems.push_back(where + "no birds");
     for (const auto& [code, count] : birds) {
         if (count % kPerches != 0) {
-            problems.push_back(where + std::to_string(count) + " birds of code " +
-                               std::to_string(code) + " (not a multiple of 4)");
+            problems.push_back(where + std::to_string(count) + (count == 1 ? " bird" : " birds") +
+                               " of code " + std::to_string(code) + " (not a multiple of 4)");
         }
     }
     if (HasCompleteBough(level.map)) problems.push_back(where + "a bough is complete at the start");
