@@ -61,7 +61,7 @@ TEST_F(MoveFlowTest, LevelPlayedByTapsEndsOnTheVictoryPanelWithThirtyCoins) {
     Tap(2);
     Tap(0);
     EXPECT_EQ(Map(), "[-1, -1, -1, -1], [-1, -1, -1, -1], [-1, -1, -1, -1], [-1, -1, -1, -1]");
-    RunUntilIdle();
+    for (int i = 0; i < 600 && !victory->activeSelf(); ++i) RunFrames(1);
     EXPECT_EQ(level->numBoughToWin, 0);
     EXPECT_TRUE(victory->activeSelf());
     EXPECT_FALSE(nextLevel->activeSelf());

@@ -268,11 +268,11 @@ void PlaySceneTest::RunUntilIdle(double limit) {
     int quiet = 0;
     for (int i = 0; i < frames && quiet < 3; ++i) {
         RunFrames(1);
-        quiet =
-            BirdController::numBirdFlying == 0 && world.taskCount() == 0 &&
-                    (!BoughController::currentDesBough || BoughController::currentDesBough->empty())
-                ? quiet + 1
-                : 0;
+        const bool awaited =
+            BoughController::currentDesBough && !BoughController::currentDesBough->empty();
+        const bool idle = BirdController::numBirdFlying == 0 && world.taskCount() == 0 &&
+                          world.routines().activeCount() == 0 && !awaited;
+        quiet = idle ? quiet + 1 : 0;
     }
 }
 

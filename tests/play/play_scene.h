@@ -51,7 +51,7 @@ protected:
 
     void RunFrames(int n);
     void RunSeconds(double seconds);
-    // Frames until no bird is flying and every move has ended (at most `limit` s).
+    // Frames until every flight, launch and routine has ended (at most `limit` s).
     void RunUntilIdle(double limit = 6.0);
     // A touch on the slot showing row boughID, handled in the next frame.
     void Tap(int boughID);
