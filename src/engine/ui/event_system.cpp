@@ -97,7 +97,12 @@ UIHit EventSystem::Raycast(Vector2 screenPosition) {
     canvases.clear();
     world().FindObjectsOfType(canvases);
     std::erase_if(canvases, [](const Canvas* c) { return !ReceivesInput(*c); });
-    std::stable_sort(canvases.begin(), canvases.end(), Above);
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer, so a
+    // tap allocates nothing. There are only a handful of canvases.
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        for (std::size_t j = i; j > 0 && Above(canvases[j], canvases[j - 1]); --j)
+            std::swap(canvases[j], canvases[j - 1]);
+    }
     for (Canvas* canvas : canvases) {
         UIFrame frame;
         if (!canvas->Frame(frame)) continue;

@@ -3,52 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "engine/anim/allocation_counter.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/anim/track_builders.h"
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_fixture.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace engine::testing {
 namespace {
@@ -78,9 +39,9 @@ TEST_F(WorldTest, ConfettiAndAnimatedRigsAllocateNothingPerFrame) {
     confetti->Play();
     RunFrames(2);
 
-    const long before = allocations.load();
+    const long before = AllocationCount();
     RunFrames(60);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(confetti->aliveCount(), 200);
 }
 
