@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,10 +33,14 @@ long CpuTicks(pid_t pid) {
 }  // namespace
 
 double MeasureIdleCpu(const std::string& game, double settleSeconds, double seconds) {
+    // A data folder of its own: the measurement must not touch a player's progress.
+    std::string pattern = (std::filesystem::temp_directory_path() / "plumora-idle-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return -1.0;
+    const char* folder = pattern.c_str();
     const pid_t pid = fork();
     if (pid < 0) return -1.0;
     if (pid == 0) {
-        execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
+        execl(game.c_str(), game.c_str(), "--data-dir", folder, static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
@@ -48,6 +53,8 @@ double MeasureIdleCpu(const std::string& game, double settleSeconds, double seco
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     if (before < 0 || after < 0) return -1.0;
     const double cpu =
         static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK));

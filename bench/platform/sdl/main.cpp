@@ -13,6 +13,7 @@
 #include "board_scene.h"
 #include "frame_cost_bench.h"
 #include "idle_cpu.h"
+#include "tint_cost_bench.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int FrameCost() {
     bench::WriteBoardArt(art);
     TTF_Init();
     const bench::FrameCost cost = bench::MeasureFrameCost(art, 16, 25);
+    const bench::TintCost tint = bench::MeasureTintCost(art, 200);
     TTF_Quit();
     std::filesystem::remove_all(art);
     std::printf("board frame, 540x1080 software renderer, ~120 quads + 4 texts\n");
@@ -32,6 +34,10 @@ int FrameCost() {
     std::printf("  bare SDL floor    %.3f ms (median)\n", cost.floorMs);
     std::printf("  ratio             %.3f (target <= %.2f) %s\n", cost.ratio(), kFrameRatioTarget,
                 cost.ratio() <= kFrameRatioTarget ? "ok" : "OVER");
+    std::printf(
+        "60 birds of 64 px by RenderCopy: plain %.3f ms, colour-modulated %.3f ms, "
+        "alpha-modulated %.3f ms (median)\n",
+        tint.plainMs, tint.colorModMs, tint.alphaModMs);
     return 0;
 }
 

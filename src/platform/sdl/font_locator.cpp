@@ -12,14 +12,14 @@ namespace platform {
 namespace {
 
 #ifdef PLUMORA_HAVE_FONTCONFIG
-std::filesystem::path Fontconfig(std::string_view style) {
+std::filesystem::path Fontconfig(FcConfig* config, std::string_view style) {
     const std::string pattern = "Quicksand:style=" + std::string(style);
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (pat == nullptr) return {};
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(config, pat, &result);
     std::filesystem::path found;
     FcChar8* file = nullptr;
     FcChar8* family = nullptr;
@@ -35,14 +35,7 @@ std::filesystem::path Fontconfig(std::string_view style) {
 }
 #endif
 
-}  // namespace
-
-std::filesystem::path FindQuicksand(std::string_view style) {
-#ifdef PLUMORA_HAVE_FONTCONFIG
-    std::filesystem::path viaFontconfig = Fontconfig(style);
-    std::error_code ec;
-    if (!viaFontconfig.empty() && std::filesystem::exists(viaFontconfig, ec)) return viaFontconfig;
-#endif
+std::filesystem::path FromDebianPaths(std::string_view style) {
     const std::string file = "Quicksand-" + std::string(style) + ".ttf";
     static constexpr std::array<const char*, 3> kFolders = {
         "/usr/share/fonts/truetype/quicksand",
@@ -55,6 +48,29 @@ std::filesystem::path FindQuicksand(std::string_view style) {
         if (std::filesystem::exists(candidate, ec)) return candidate;
     }
     return {};
+}
+
+}  // namespace
+
+std::map<std::string, std::filesystem::path, std::less<>> FindQuicksand(
+    const std::vector<std::string>& styles) {
+    std::map<std::string, std::filesystem::path, std::less<>> found;
+#ifdef PLUMORA_HAVE_FONTCONFIG
+    // A configuration of our own, freed after the lookup: fontconfig's global
+    // one would stay allocated for the rest of the process.
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        for (const std::string& style : styles) {
+            std::filesystem::path file = Fontconfig(config, style);
+            std::error_code ec;
+            if (!file.empty() && std::filesystem::exists(file, ec)) found[style] = std::move(file);
+        }
+        FcConfigDestroy(config);
+    }
+#endif
+    for (const std::string& style : styles) {
+        if (found[style].empty()) found[style] = FromDebianPaths(style);
+    }
+    return found;
 }
 
 }  // namespace platform

@@ -3,11 +3,17 @@
 // built in, else on the paths Debian's fonts-quicksand installs to.
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
-// style: "Bold", "Medium", "Regular" or "Light". Empty when not installed.
-std::filesystem::path FindQuicksand(std::string_view style);
+// For each style ("Bold", "Medium", "Regular", "Light") its file, or an
+// empty path when that weight is not installed. One fontconfig load serves
+// all of them (loading its configuration is the slow part).
+std::map<std::string, std::filesystem::path, std::less<>> FindQuicksand(
+    const std::vector<std::string>& styles);
 
 }  // namespace platform

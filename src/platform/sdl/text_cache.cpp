@@ -72,9 +72,10 @@ std::vector<AssetError> TextCache::Preload() {
 }
 
 const std::filesystem::path& TextCache::FontFile(const std::string& style) {
+    if (fontFiles.empty()) fontFiles = FindQuicksand({std::begin(kStyles), std::end(kStyles)});
+    static const std::filesystem::path kNone;
     auto it = fontFiles.find(style);
-    if (it == fontFiles.end()) it = fontFiles.emplace(style, FindQuicksand(style)).first;
-    return it->second;
+    return it != fontFiles.end() ? it->second : kNone;
 }
 
 TTF_Font* TextCache::Font(const std::string& style, int pixels, int outline) {

@@ -16,6 +16,10 @@ struct Shape {
     PixelRect expected;
 };
 
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class LetterboxShapes : public testing::TestWithParam<Shape> {};
 
 TEST_P(LetterboxShapes, GameRectKeepsTheShapeAndSitsCentred) {
