@@ -21,7 +21,11 @@ TEST(DifficultyPlot, WritesAPngOfTheAskedSizeWithTheCurveOnIt) {
         rows.push_back(row);
     }
     const auto path = std::filesystem::temp_directory_path() / "plumora_levels_plot_test.png";
-    ASSERT_EQ(WriteDifficultyPlot(rows, path.string(), {640, 360, 11}), "");
+    PlotOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.meanWindow = 11;
+    ASSERT_EQ(WriteDifficultyPlot(rows, path.string(), options), "");
 
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -43,8 +47,12 @@ TEST(DifficultyPlot, WritesAPngOfTheAskedSizeWithTheCurveOnIt) {
     EXPECT_GT(inked, 2000) << "axes, labels and 300 points leave more ink than that";
 }
 
-TEST(DifficultyPlot, RefusesToDrawNothing) {
-    EXPECT_NE(WriteDifficultyPlot({}, "unused.png"), "");
+TEST(DifficultyPlot, SaysWhatStopsIt) {
+    EXPECT_EQ(WriteDifficultyPlot({}, "unused.png"), "no levels to plot");
+    PlotOptions options;
+    options.fontFile = "no-such-font.ttf";
+    const std::string error = WriteDifficultyPlot({LevelSummary{}}, "unused.png", options);
+    EXPECT_EQ(error.rfind("cannot open the font no-such-font.ttf", 0), 0u) << error;
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ std::string WriteCompanions(const CommandLine& line, const std::vector<Generated
         if (auto error = MustWrite(*path, WriteReportTable(rows)); !error.empty()) return error;
     }
     if (const auto path = line.Option("plot")) {
-        if (auto error = WriteDifficultyPlot(rows, *path); !error.empty()) {
+        PlotOptions options;
+        options.fontFile = line.Option("font").value_or("");
+        if (auto error = WriteDifficultyPlot(rows, *path, options); !error.empty()) {
             return "plot " + *path + ": " + error;
         }
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage:\n"
     "  plumora-levels generate --seed N --count N --out LEVELS.json\n"
-    "                 [--solutions FILE] [--report FILE.csv] [--plot FILE.png]\n"
+    "                 [--solutions FILE] [--report FILE.csv] [--plot FILE.png [--font TTF]]\n"
     "  plumora-levels solve LEVELS.json [--level N]\n"
     "  plumora-levels validate LEVELS.json [--solutions FILE]\n"
     "  plumora-levels regenerate LEVELS.json --solutions FILE [--count N]\n"

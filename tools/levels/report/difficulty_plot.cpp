@@ -141,7 +141,7 @@ double TopValue(const std::vector<LevelSummary>& rows, int last) {
 std::string WriteDifficultyPlot(const std::vector<LevelSummary>& rows, const std::string& path,
                                 const PlotOptions& options) {
     if (rows.empty()) return "no levels to plot";
-    PlotCanvas canvas(options.width, options.height);
+    PlotCanvas canvas(options.width, options.height, options.fontFile);
     if (!canvas.Error().empty()) return canvas.Error();
 
     const int left = 100;

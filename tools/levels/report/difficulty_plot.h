@@ -15,6 +15,7 @@ struct PlotOptions {
     int height = 1040;
     int meanWindow = 21;      // levels in the running mean
     int closeUpLevels = 100;  // the first levels again, level by level, below
+    std::string fontFile;     // empty: the one found when the build was configured
 };
 
 // Answers an empty text on success, else what went wrong.

@@ -1,33 +1,10 @@
 #include "levels/report/plot_canvas.h"
 
 #include <SDL_image.h>
-#include <fontconfig/fontconfig.h>
 
 namespace levels {
-namespace {
 
-std::string FindFontFile(const char* pattern) {
-    std::string file;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    FcConfigSubstitute(config, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-            file = reinterpret_cast<const char*>(path);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(wanted);
-    FcConfigDestroy(config);
-    return file;
-}
-
-}  // namespace
-
-PlotCanvas::PlotCanvas(int width, int height) {
+PlotCanvas::PlotCanvas(int width, int height, const std::string& fontFile) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = SDL_GetError();
@@ -40,14 +17,20 @@ PlotCanvas::PlotCanvas(int width, int height) {
     }
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderClear(renderer);
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        error = TTF_GetError();
-        return;
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            error = TTF_GetError();
+            return;
+        }
+        ownsTtf = true;
     }
-    const std::string fontFile = FindFontFile("Quicksand:bold");
-    font = TTF_OpenFont(fontFile.c_str(), 17);
-    titleFont = TTF_OpenFont(fontFile.c_str(), 26);
-    if (font == nullptr || titleFont == nullptr) error = "no font for the plot: " + fontFile;
+    const std::string file = fontFile.empty() ? PLUMORA_PLOT_FONT : fontFile;
+    font = TTF_OpenFont(file.c_str(), 17);
+    titleFont = TTF_OpenFont(file.c_str(), 26);
+    if (font == nullptr || titleFont == nullptr) {
+        error = file.empty() ? "no font for the plot (install fonts-quicksand or give --font)"
+                             : "cannot open the font " + file + ": " + TTF_GetError();
+    }
 }
 
 PlotCanvas::~PlotCanvas() {
@@ -55,7 +38,7 @@ PlotCanvas::~PlotCanvas() {
     if (titleFont != nullptr) TTF_CloseFont(titleFont);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (surface != nullptr) SDL_FreeSurface(surface);
-    if (TTF_WasInit() != 0) TTF_Quit();
+    if (ownsTtf) TTF_Quit();
 }
 
 void PlotCanvas::Colour(SDL_Color c) {

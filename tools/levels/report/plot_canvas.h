@@ -11,7 +11,8 @@ namespace levels {
 
 class PlotCanvas {
 public:
-    PlotCanvas(int width, int height);
+    // `fontFile` empty: the Quicksand Bold found when the build was configured.
+    PlotCanvas(int width, int height, const std::string& fontFile);
     ~PlotCanvas();
     PlotCanvas(const PlotCanvas&) = delete;
     PlotCanvas& operator=(const PlotCanvas&) = delete;
@@ -37,6 +38,7 @@ private:
     TTF_Font* font = nullptr;
     TTF_Font* titleFont = nullptr;
     SDL_Color colour{0, 0, 0, 255};
+    bool ownsTtf = false;  // TTF_Init was ours, so TTF_Quit is too
     std::string error;
 };
 
