@@ -1,7 +1,12 @@
 #include "app/scene_registry.h"
 
+#include "app/startup_check.h"
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
+
+#if PLUMORA_HAVE_SCENES
+#include "scenes/scene_registry.h"
+#endif
 
 namespace app {
 namespace {
@@ -17,10 +22,19 @@ bool IsNight(const engine::LocalClock* clock) {
 
 }  // namespace
 
-std::vector<std::string> RegisterScenes(engine::World& world, const Services& services) {
-    // The game's scenes register here once src/scenes provides them.
+SceneRegistration RegisterScenes(engine::World& world, const Services& services) {
+    SceneRegistration out;
+#if PLUMORA_HAVE_SCENES
+    scenes::SceneConfig config;
+    config.assetDir = services.assetFolder;
+    config.prefs = services.store;
+    out.ok = scenes::RegisterScenes(world, config, out.error);
+#else
     RegisterBackdropScene(world, services);
-    return {"backgrounds/0_default_light.svg", "backgrounds/1_default_dark.svg"};
+    out.ok = true;
+#endif
+    if (out.ok) out.images = ImagesOfArtManifest(services.assetFolder / "art" / "manifest.json");
+    return out;
 }
 
 void RegisterBackdropScene(engine::World& world, const Services& services) {

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the game's scenes ("Loading" first, then "GamePlay") with the
-// world's scene manager. Until the scenes exist, a plain themed backdrop
-// stands in, so the window shows the game's colours rather than black.
+// world's scene manager, for the window and the screenshot run. A build
+// without the scenes shows a plain themed backdrop instead, so the window
+// shows the game's colours rather than black.
 
 #include <string>
 #include <vector>
@@ -10,8 +11,13 @@
 
 namespace app {
 
-// Returns the images the registered scenes draw, for the start-up check.
-std::vector<std::string> RegisterScenes(engine::World& world, const Services& services);
+struct SceneRegistration {
+    bool ok = false;
+    std::string error;                // content the game refuses to start with
+    std::vector<std::string> images;  // what the scenes draw, for the start-up check
+};
+
+SceneRegistration RegisterScenes(engine::World& world, const Services& services);
 
 // The stand-in scene: a camera and the default background for the hour.
 void RegisterBackdropScene(engine::World& world, const Services& services);

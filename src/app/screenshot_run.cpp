@@ -23,10 +23,14 @@ int RunScreenshot(const AppOptions& options, const std::filesystem::path& assetF
     BindServices(world, platformServices.services());
     world.SetScreenSize(options.size);
 
-    const std::vector<std::string> sceneImages = RegisterScenes(world, platformServices.services());
+    const SceneRegistration scenes = RegisterScenes(world, platformServices.services());
+    if (!scenes.ok) {
+        engine::Log::Error("cannot start: " + scenes.error);
+        return 1;
+    }
     if (!frame.Prepare(world.screen())) return 1;
     const bool assetsOk =
-        ReportStartupProblems(CheckAssets(*frame.images(), *frame.texts(), sceneImages));
+        ReportStartupProblems(CheckAssets(*frame.images(), *frame.texts(), scenes.images));
     if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
 
     engine::FixedStepClock clock(60);

@@ -1,8 +1,27 @@
 #include "app/startup_check.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 
 namespace app {
+
+std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest) {
+    std::vector<std::string> images;
+    std::ifstream in(manifest);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!in || doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_array()) {
+        engine::Log::Error("missing asset: " + manifest.string() + ": not a readable art manifest");
+        return images;
+    }
+    for (const nlohmann::json& entry : doc["entries"]) {
+        if (entry.is_object() && entry.contains("path") && entry["path"].is_string()) {
+            images.push_back(entry["path"].get<std::string>());
+        }
+    }
+    return images;
+}
 
 std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
                                               platform::TextCache& texts,

@@ -3,6 +3,7 @@
 // decoded, and the fonts are looked up, so a missing or broken file is
 // reported when the game starts, naming the file, not when it is first drawn.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "platform/sdl/text_cache.h"
 
 namespace app {
+
+// Every picture the art manifest lists (its entries' paths below art/); empty,
+// with an error logged, when the manifest cannot be read.
+std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest);
 
 std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
                                               platform::TextCache& texts,

@@ -39,9 +39,12 @@ public:
         world.SetRenderBackend(&backend);
         backend.SetToast(&platformServices.toasts());
         ApplyWindowSize();
-        const std::vector<std::string> sceneImages =
-            RegisterScenes(world, platformServices.services());
-        ReportStartupProblems(CheckAssets(images, texts, sceneImages));
+        const SceneRegistration scenes = RegisterScenes(world, platformServices.services());
+        if (!scenes.ok) {
+            engine::Log::Error("cannot start: " + scenes.error);
+            return 1;
+        }
+        ReportStartupProblems(CheckAssets(images, texts, scenes.images));
         if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
         Loop();
         world.SetRenderBackend(nullptr);
