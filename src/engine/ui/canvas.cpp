@@ -49,7 +49,9 @@ const Canvas* Canvas::rootCanvas() const {
 
 bool Canvas::drawsWithWorld() const {
     const Canvas* root = rootCanvas();
-    return root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() != nullptr;
+    return root->renderMode == RenderMode::WorldSpace ||
+           (root->renderMode == RenderMode::ScreenSpaceCamera &&
+            root->worldCamera.Get() != nullptr);
 }
 
 DrawKey Canvas::drawKey() const {
@@ -58,7 +60,8 @@ DrawKey Canvas::drawKey() const {
 }
 
 float Canvas::scaleFactor() const {
-    return rootCanvas()->scaler.ScaleFactor(world().screen());
+    UIFrame frame;
+    return Frame(frame) ? frame.unit : 0.0f;
 }
 
 bool Canvas::Frame(UIFrame& out) const {

@@ -8,6 +8,11 @@
 // floating messages "pointed at the main camera" sit over the board. Equal keys
 // draw in the order the canvases were enabled.
 //
+// A world-space canvas (WorldSpace) is a panel placed in the world: its UIRect's
+// size, in reference pixels of worldUnitsPerPixel world units each, is centred on
+// the canvas object's world position, scaled by its world scale, seen through the
+// main camera, and sorted among the sprites like a camera canvas.
+//
 // A Canvas below another canvas is nested: it is laid out as an element of its
 // parent but draws on its own with its own sortingOrder (a button raised above a
 // panel), and takes its render mode and scaler from the root canvas. At the same
@@ -27,7 +32,7 @@
 
 namespace engine {
 
-enum class RenderMode : std::int8_t { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class RenderMode : std::int8_t { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Renderer {
 public:
@@ -35,16 +40,19 @@ public:
     int sortingLayer = 0;  // camera canvases only
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera;
-    CanvasScaler scaler;
+    CanvasScaler scaler;               // screen-space canvases
+    float worldUnitsPerPixel = 0.01f;  // world-space canvases
 
     bool isRootCanvas() const;
     // This canvas when it is a root.
     const Canvas* rootCanvas() const;
-    // A camera canvas with its camera: it sorts with the world's sprites.
+    // A camera canvas with its camera, or a world-space canvas: it sorts with the
+    // world's sprites.
     bool drawsWithWorld() const;
     DrawKey drawKey() const;
 
-    // The canvas's own frame this frame (whole screen for a root canvas).
+    // The canvas's own frame this frame (whole screen for a root screen-space
+    // canvas); false for a world-space canvas with no camera to see it.
     bool Frame(UIFrame& out) const;
     float scaleFactor() const;
 

@@ -27,6 +27,41 @@ void ApplyGroup(UIFrame& frame, const GameObject& object) {
 // Deep enough for any UI we author; a deeper element is treated as not on a canvas.
 constexpr std::size_t kMaxDepth = 64;
 
+// A world-space canvas: its own rect around its world position, through the camera.
+bool WorldCanvasFrame(const Canvas& canvas, float screenHeight, UIFrame& out) {
+    const Camera* camera = canvas.world().mainCamera();
+    if (camera == nullptr) return false;
+    const ScreenSize screen = canvas.world().screen();
+    const Transform& t = canvas.transform();
+    const Vector3 scale = t.lossyScale();
+    const float unit = camera->PixelsPerUnit(screen) * canvas.worldUnitsPerPixel;
+    Vector2 size{100.0f, 100.0f};
+    Vector2 pivot{0.5f, 0.5f};
+    if (const UIRect* r = canvas.gameObject().GetComponent<UIRect>()) {
+        size = r->sizeDelta;
+        pivot = r->pivot;
+    }
+    const Vector2 centre = camera->WorldToScreen(t.position(), screen);
+    out = RootFrame(0.0f, screenHeight, unit);
+    out.size = size * unit;
+    const Vector2 pivotPoint{centre.x, screenHeight - centre.y};
+    out.min = pivotPoint - Mul(out.size, pivot);
+    // The object's world scale, about its position (negative flips the panel).
+    out.mapScale = {scale.x, scale.y};
+    out.mapOffset = pivotPoint - Mul(pivotPoint, out.mapScale);
+    out.rotation = t.rotation();
+    return true;
+}
+
+bool RootCanvasFrame(const Canvas& canvas, UIFrame& out) {
+    const ScreenSize screen = canvas.world().screen();
+    const float w = static_cast<float>(screen.width);
+    const float h = static_cast<float>(screen.height);
+    if (canvas.renderMode == RenderMode::WorldSpace) return WorldCanvasFrame(canvas, h, out);
+    out = RootFrame(w, h, canvas.scaler.ScaleFactor(screen));
+    return true;
+}
+
 }  // namespace
 
 PixelRect UIFrame::ScreenRect() const {
@@ -95,9 +130,8 @@ bool ResolveFrame(const GameObject& element, UIFrame& out) {
     }
     if (rootAt == kMaxDepth) return false;
     const Canvas& root = *chain[rootAt]->GetComponent<Canvas>();
-    const ScreenSize screen = root.world().screen();
-    UIFrame frame = RootFrame(static_cast<float>(screen.width), static_cast<float>(screen.height),
-                              root.scaler.ScaleFactor(screen));
+    UIFrame frame;
+    if (!RootCanvasFrame(root, frame)) return false;
     ApplyGroup(frame, *chain[rootAt]);
     for (std::size_t i = rootAt; i-- > 0;) frame = ChildFrame(frame, *chain[i]);
     out = frame;

@@ -76,6 +76,34 @@ TEST_F(CanvasDrawTest, ACameraCanvasSortsAmongTheWorldsSprites) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"below", "above", "hud", "floating"}));
 }
 
+TEST_F(CanvasDrawTest, AWorldSpaceCanvasSitsAtItsObjectThroughTheCamera) {
+    // 200 x 100 reference px of 0.01 units: a 2 x 1 unit sign at (1, 2); the camera
+    // shows 10 units over 1920 px, so 192 px per unit.
+    Canvas* sign = MakeCanvas("sign", 3);
+    sign->renderMode = RenderMode::WorldSpace;
+    sign->transform().SetPosition({1.0f, 2.0f, 0.0f});
+    sign->gameObject().AddComponent<UIRect>()->sizeDelta = {200, 100};
+    GameObject* board = world.CreateObject("board", &sign->transform());
+    board->AddComponent<UIRect>()->Stretch();
+    board->AddComponent<Image>()->sprite = "board";
+    Button* go = MakeButton("go", *board, {1, 0.5f}, {-25, 0}, {50, 50});
+    MakeSprite("below", 2);
+    MakeSprite("above", 4);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"below", "board", "button", "above"}));
+    const DrawItem* item = Item("board");
+    EXPECT_NEAR(item->image.center.x, 540 + 192, 1e-3);
+    EXPECT_NEAR(item->image.center.y, 960 - 2 * 192, 1e-3);
+    EXPECT_NEAR(item->image.size.x, 384, 1e-3);
+    EXPECT_NEAR(item->image.size.y, 192, 1e-3);
+    // Taps find it where it is drawn: the button is at the sign's right end.
+    TapAt({540 + 192 + 192 - 48, 960 - 384});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"go"}));
+    sign->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    RunFrames(1);
+    EXPECT_NEAR(Item("board")->image.size.x, 192, 1e-3);
+    EXPECT_NEAR(go->gameObject().GetComponent<UIRect>()->ScreenRect().width, 48, 1e-3);
+}
+
 TEST_F(CanvasDrawTest, InsideACanvasLaterInHierarchyDrawsOnTopAndHiddenDrawsNothing) {
     Canvas* canvas = MakeCanvas("hud", 0);
     Image* panel = MakeImage(canvas->gameObject(), "panel");
