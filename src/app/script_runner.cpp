@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "platform/sdl/sdl_log_sink.h"
 #include "play/bough_controller.h"
+#include "play/load_level.h"
 
 namespace app {
 namespace {
@@ -49,6 +50,7 @@ engine::LocalDateTime ToLocal(const ClockValue& v) {
 }
 
 play::BoughController* BoughWithID(engine::World& world, int boughID) {
+    if (const play::LoadLevel* flow = play::LoadLevel::instance) return flow->BoughByID(boughID);
     std::vector<play::BoughController*> boughs;
     world.FindObjectsOfType(boughs);
     for (play::BoughController* b : boughs) {

@@ -18,6 +18,9 @@
 #include "play/view_calls.h"
 #include "state/preference_keys.h"
 
+#if PLUMORA_HAVE_UI
+#include "ui/ui_manager.h"
+#endif
 #if PLUMORA_HAVE_SERVICES
 #include "services/app_lovin_initializer.h"
 #include "services/audio_manager.h"
@@ -94,6 +97,25 @@ json HandTarget(engine::World& world, const play::LoadLevel& flow) {
     return nullptr;
 }
 
+// The panels covering the board, as the screens controller holds them.
+json Panels() {
+#if PLUMORA_HAVE_UI
+    const ui::UIManager* screens = ui::UIManager::instance;
+    if (screens == nullptr) return nullptr;
+    json shown = json::array();
+    const std::pair<const char*, const engine::GameObject*> panels[] = {
+        {"setting", screens->setting},     {"rate", screens->rateUS},
+        {"victory", screens->victory},     {"shop", screens->shop},
+        {"removeADS", screens->removeADS}, {"noInternet", screens->noInternet}};
+    for (const auto& [name, panel] : panels) {
+        if (Shown(panel)) shown.push_back(name);
+    }
+    return shown;
+#else
+    return nullptr;
+#endif
+}
+
 json StringList(std::vector<std::string>& recorded) {
     json list = recorded;
     recorded.clear();
@@ -154,8 +176,7 @@ void StateDump::Controls(json& out) const {
     out["hand"] = flow != nullptr ? HandTarget(world, *flow) : json();
     const play::ScreensPort* screens = play::FindScreens(world);
     out["popupShowing"] = screens != nullptr ? json(screens->PopupShowing()) : json();
-    // The screens controller does not say which panels are up yet.
-    out["panels"] = nullptr;
+    out["panels"] = Panels();
 }
 
 void StateDump::Saved(json& out) const {
@@ -173,8 +194,11 @@ void StateDump::Saved(json& out) const {
     out["skin"] = play::LoadLevel::instance != nullptr
                       ? json(play::BoughController::currentBoughType)
                       : json();
-    // Owned by the theme, the victory roll and the daily gift, not built yet.
     out["theme"] = nullptr;
+#if PLUMORA_HAVE_UI
+    if (ui::UIManager::instance != nullptr) out["theme"] = ui::UIManager::currentThemeType;
+#endif
+    // Owned by the victory roll and the daily gift, not built yet.
     out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
     out["gift"] = nullptr;
 }
