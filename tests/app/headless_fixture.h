@@ -15,6 +15,11 @@
 
 #include "app/headless_options.h"
 #include "app/script_runner.h"
+#include "model/level_refs.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
+#include "play/game_manager.h"
+#include "play/load_level.h"
 
 namespace app::testing {
 
@@ -58,10 +63,22 @@ struct RunResult {
     }
 };
 
+// The board's class-wide state, as a fresh process has it: each binary run
+// starts from it, and so must each run in a test process.
+inline void ResetClassWide() {
+    play::LoadLevel::instance = nullptr;
+    play::GameManager::instance = nullptr;
+    play::BoughController::currentDesBough.reset();
+    play::BoughController::currentBoughType = 0;
+    play::BirdController::numBirdFlying = 0;
+    model::LevelRefs::Reset();
+}
+
 inline RunResult RunText(const std::string& script, const HeadlessOptions& options = {}) {
     std::ostringstream out;
     std::ostringstream err;
     RunResult r;
+    ResetClassWide();
     r.status = RunScript(script, options, PLUMORA_ASSET_DIR, out, err);
     r.out = out.str();
     r.err = err.str();

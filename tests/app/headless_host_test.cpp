@@ -27,6 +27,7 @@ protected:
 class HeadlessHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::ResetClassWide();
         std::string error;
         ASSERT_TRUE(host.RegisterGame(error)) << error;
     }

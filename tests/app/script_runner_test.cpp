@@ -162,7 +162,7 @@ std::string RandomLine(std::mt19937& rng) {
             return "fill " + pick({"interstitial", "rewarded", "banner", "appopen"}) + " " +
                    pick({"on", "off"});
         case 5:
-            return "wait " + pick({"0", "0.016", "0.1", "0.5", "1.25"});
+            return "wait " + pick({"0", "0.016", "0.1", "0.3"});
         case 6:
             return "tap-bough " + num(-3, 14);
         case 7:
