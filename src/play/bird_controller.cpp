@@ -28,7 +28,6 @@ constexpr float kArrivalLift = 0.25f;  // a move arrives this far above the seat
 constexpr float kSettleTime = 0.5f;
 constexpr float kTakeOffPause = 0.1f;  // game seconds before a move flight leaves
 constexpr float kEntryPause = 0.2f;    // real seconds before an entry flight
-constexpr float kEffectTime = 1.234f;  // real seconds the completion effect shows
 constexpr float kExitStagger = 0.1f;   // perches 2 and 4 leave this much later
 constexpr float kExitX = 4.0f;
 
@@ -246,27 +245,17 @@ engine::Routine BirdController::MovePosition(engine::Transform* des, bool isLast
     SetSortingOrder(perch > 0 ? perch + 1 : kCreatedOrder);
     SetHighlight(false);
 
-    if (isLastBird && desHandle) co_await FinishMove(desBough, completed);
+    if (isLastBird && desHandle) FinishMove(desBough, completed);
 }
 
 // The last bird of a move ends the destination's waiting and decides what follows.
-engine::Routine BirdController::FinishMove(BoughController* des, bool completed) {
+void BirdController::FinishMove(BoughController* des, bool completed) {
     view::SetTrigger(des->Visual(), "rung");
     des->SetVisualOverride(false);
     BoughController::RemoveOneAwaiting(des);
     if (completed) {
-        engine::GameObject* effect = des->CompletionEffect();
-        if (effect != nullptr) {
-            effect->SetActive(true);
-            if (auto* rig = effect->GetComponent<RigRenderer>()) rig->animationName = "finish 1";
-        }
-        engine::Handle<engine::GameObject> effectHandle = effect;
+        des->PlayCompletionEffect();
         des->FreeBough();
-        co_await engine::Wait::Realtime(kEffectTime);
-        if (effectHandle) {
-            effectHandle->SetActive(false);
-            if (auto* rig = effectHandle->GetComponent<RigRenderer>()) rig->animationName.clear();
-        }
     } else if (numBirdFlying == 0 && des->loadLevel != nullptr) {
         des->loadLevel->CheckNextMoveAvaiable();
     }

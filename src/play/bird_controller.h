@@ -73,7 +73,7 @@ private:
     float Eased(float normalisedTime) const;
     void SetTrigger(std::string_view name);
     void PlayState(std::string_view name);
-    engine::Routine FinishMove(BoughController* des, bool completed);
+    void FinishMove(BoughController* des, bool completed);
     static void OnFlightEnded();
 
     RigRenderer* rig = nullptr;

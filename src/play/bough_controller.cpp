@@ -16,6 +16,7 @@
 #include "play/bird_controller.h"
 #include "play/collaborators.h"
 #include "play/material_override.h"
+#include "play/rig_renderer.h"
 #include "play/screens_port.h"
 
 namespace play {
@@ -154,6 +155,21 @@ engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> sel
     self->isSelected = false;
     self->GetTopBird();
     self->HighLightTopBird(false);
+}
+
+void BoughController::PlayCompletionEffect() {
+    engine::GameObject* effect = CompletionEffect();
+    if (effect == nullptr) return;
+    effect->SetActive(true);
+    if (auto* rig = effect->GetComponent<RigRenderer>()) rig->animationName = "finish 1";
+    StartCoroutine(HideEffectLater(effect));
+}
+
+engine::Routine BoughController::HideEffectLater(engine::Handle<engine::GameObject> effect) {
+    co_await engine::Wait::Realtime(kEffectTime);
+    if (!effect) co_return;
+    effect->SetActive(false);
+    if (auto* rig = effect->GetComponent<RigRenderer>()) rig->animationName.clear();
 }
 
 void BoughController::FreeBough() {

@@ -37,6 +37,7 @@ public:
     static inline int currentBoughType = 0;
 
     static constexpr float kLaunchSpacing = 0.035f;  // real seconds between two birds
+    static constexpr float kEffectTime = 1.234f;     // real seconds of the completion effect
 
     // boughID (row in the board map), isSelected and loadLevel (the level
     // flow, which receives the moves) are model::BoughCore fields.
@@ -52,6 +53,10 @@ public:
     // task; returns before the first bird leaves.
     void TransferBird(BoughController* other, int numBirdToTransfer, bool isUndo);
     void FreeBough();
+    // Shows the completion effect ("finish 1") for 1.234 s of real time. It
+    // runs on the bough, so the effect goes off even when the board's birds
+    // are destroyed first (the victory sequence, a restart).
+    void PlayCompletionEffect();
 
     // Scene structure.
     engine::Transform* Perch(int index) const;  // 0..3, or nullptr
@@ -80,6 +85,7 @@ private:
     static engine::Routine LaunchBirds(engine::Handle<BoughController> self,
                                        engine::Handle<BoughController> other, int firstPerch,
                                        int count, int sourceIndex);
+    engine::Routine HideEffectLater(engine::Handle<engine::GameObject> effect);
     void PlayClip(std::string_view name);
     AudioPort* Audio();
     ScreensPort* Screens();

@@ -220,3 +220,30 @@ TEST_F(DeadEndTest, AMoveThatLeavesOnlyItsReverseWarnsAndPointsAtTheExtraBough) 
 
 }  // namespace
 }  // namespace play::testing
+
+namespace play::testing {
+namespace {
+
+class HintTest : public PlaySceneTest {};
+
+TEST_F(HintTest, TheHintMoveIsRecordedAndFlownLikeATap) {
+    Build(7, {{0, 1}, {2, 1, 1}, {5}, {6}});
+    RunUntilIdle();
+    level->AutoMove();
+    ASSERT_EQ(level->Steps().size(), 1u);
+    EXPECT_EQ(level->Steps()[0].SrcBough(), Bough(1));
+    EXPECT_EQ(level->Steps()[0].DesBough(), Bough(0));
+    EXPECT_EQ(level->Steps()[0].NumBirdToTransfer(), 2);
+    EXPECT_TRUE(BoughController::IsAwaitingBirds(Bough(0)));
+    RunUntilIdle();
+    EXPECT_EQ(Map(),
+              "[0, 1, 1, 1], [2, -1, -1, -1], [5, -1, -1, -1], [6, -1, -1, -1], "
+              "[-1, -1, -1, -1]");
+    EXPECT_EQ(BirdAt(0, 3)->GetBirdType(), 1);
+    EXPECT_EQ(BirdAt(1, 1), nullptr);
+    // The dead-end check runs after the landing: only the reverse is left.
+    EXPECT_EQ(screens->noMoreMove, (std::vector<std::string>{"No More Move!"}));
+}
+
+}  // namespace
+}  // namespace play::testing
