@@ -68,8 +68,9 @@ GeneratedLevel Generator::Generate(int no, const std::set<StateKey>& taken) cons
     }
     // Every plan deals solvable boards often enough that a level never comes
     // out empty; should it, a plain stacked deal of the same size stands in.
+    const DealPlan fallback{plan.deals[0].colours, std::min(plan.deals[0].colours + 2, kMaxBoughs)};
     while (candidates.empty()) {
-        Candidate candidate{Deal({plan.deals[0].colours, plan.deals[0].colours + 2}, rng), {}, {}};
+        Candidate candidate{Deal(fallback, rng), {}, {}};
         const PackedBoard board = PackedBoard::FromRows(candidate.rows);
         candidate.solution = Solve(board, kDealSearch);
         if (!candidate.solution.Solved() || taken.contains(board.Key())) continue;
