@@ -128,6 +128,7 @@ void HeadlessHost::Frame() {
     backgroundMicros = 0;
     toast_.queue.Advance(delta);
     world_.Tick(delta);
+    messages_.Look(world_);
 }
 
 void HeadlessHost::Advance(std::int64_t micros) {

@@ -18,6 +18,7 @@
 #include "app/ad_fill.h"
 #include "app/headless_options.h"
 #include "app/headless_services.h"
+#include "app/message_watch.h"
 #include "app/script_clock.h"
 #include "app/temp_data_folder.h"
 #include "engine/frame_clock.h"
@@ -65,6 +66,7 @@ public:
     engine::RecordingVibrator& vibrator() { return vibrator_; }
     engine::RecordingUrlOpener& urls() { return urls_; }
     RecordingAudioBackend& audio() { return audio_; }
+    MessageWatch& messages() { return messages_; }
 
 private:
     void Frame();
@@ -81,6 +83,7 @@ private:
     engine::RecordingUrlOpener urls_;
     engine::MemoryClipboard clipboard_;
     RecordingAudioBackend audio_;
+    MessageWatch messages_;
     engine::FixedStepClock frameClock{60};
     std::int64_t elapsedMicros = 0;
     std::int64_t backgroundMicros = 0;  // passed in the background, not yet given to the world

@@ -238,7 +238,11 @@ void StateDump::Services(json& out) {
 }
 
 void StateDump::Recorded(json& out) {
-    out["messages"] = StringList(host.toast().shown);
+    // Floating messages and toasts, in the order the game showed them within
+    // each kind.
+    json messages = StringList(host.messages().shown);
+    for (const json& toast : StringList(host.toast().shown)) messages.push_back(toast);
+    out["messages"] = messages;
     out["urls"] = StringList(host.urls().opened);
     out["vibrations"] = host.vibrator().pulses;
     host.vibrator().pulses.clear();

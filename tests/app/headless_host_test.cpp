@@ -8,7 +8,12 @@
 #include "app/script_runner.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/ui/text.h"
 #include "headless_fixture.h"
+
+#if PLUMORA_HAVE_UI
+#include "ui/floating_message.h"
+#endif
 
 namespace app {
 namespace {
@@ -81,6 +86,21 @@ TEST_F(HeadlessHostTest, WhatTheGameAskedOfTheSystemIsDumpedOnce) {
     EXPECT_EQ(dumps[0]["urls"], nlohmann::json::array({"mailto:feedback@example.org"}));
     for (const char* key : {"messages", "vibrations", "urls"})
         EXPECT_EQ(dumps[1][key], nlohmann::json::array()) << key;
+}
+
+TEST_F(HeadlessHostTest, AFloatingMessageIsListedOnceThoughItStaysForManyFrames) {
+#if PLUMORA_HAVE_UI
+    engine::GameObject* message = host.world().CreateObject("no_more_move");
+    message->AddComponent<ui::FloatingMessage>();
+    engine::GameObject* label = host.world().CreateObject("text", &message->transform());
+    label->AddComponent<engine::Text>()->text = "No More Move!";
+    const std::vector<nlohmann::json> dumps = Script("wait 0.2\ndump\nwait 0.2\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["messages"], nlohmann::json::array({"No More Move!"}));
+    EXPECT_EQ(dumps[1]["messages"], nlohmann::json::array());
+#else
+    GTEST_SKIP() << "the screens are not part of this build";
+#endif
 }
 
 TEST_F(HeadlessHostTest, ScriptSetsClockReachabilityAndAdFill) {

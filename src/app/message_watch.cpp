@@ -1,0 +1,31 @@
+#include "app/message_watch.h"
+
+#include <algorithm>
+
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+#if PLUMORA_HAVE_UI
+#include "ui/floating_message.h"
+#endif
+
+namespace app {
+
+void MessageWatch::Look([[maybe_unused]] engine::World& world) {
+#if PLUMORA_HAVE_UI
+    std::erase_if(seen, [](const auto& h) { return !h; });
+    std::vector<ui::FloatingMessage*> messages;
+    world.FindObjectsOfType(messages);
+    for (ui::FloatingMessage* m : messages) {
+        engine::GameObject* object = &m->gameObject();
+        if (std::find(seen.begin(), seen.end(), engine::Handle<engine::GameObject>(object)) !=
+            seen.end())
+            continue;
+        seen.emplace_back(object);
+        const auto* text = object->GetComponentInChildren<engine::Text>(true);
+        shown.push_back(text != nullptr ? text->text : std::string());
+    }
+#endif
+}
+
+}  // namespace app
