@@ -15,9 +15,9 @@ class PreferenceStore;
 namespace scenes {
 
 struct SceneConfig {
-    std::filesystem::path assetDir;      // the shipped assets folder
-    std::filesystem::path levelsPath;    // empty: assetDir / "levels.json"
-    std::filesystem::path settingsPath;  // empty: assetDir / "settings.json"
+    std::filesystem::path assetDir;            // the shipped assets folder
+    std::filesystem::path levelsPath;          // empty: assetDir / "levels.json"
+    std::filesystem::path settingsPath;        // empty: assetDir / "settings.json"
     engine::PreferenceStore* prefs = nullptr;  // not owned; must outlive the world
 };
 

@@ -1,0 +1,150 @@
+#include "scenes/booster_buttons.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/preference_store.h"
+#include "engine/world.h"
+#include "play/ads_port.h"
+#include "play/collaborators.h"
+#include "play/event_names.h"
+#include "play/load_level.h"
+#include "play/view_calls.h"
+#include "services/app_lovin_initializer.h"
+#include "state/preferences.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kUndoLesson = 3;
+constexpr int kAddBoughLesson = 4;
+constexpr int kHintLesson = 5;
+constexpr int kRewardAddBough = 1;
+constexpr int kRewardHint = 2;
+constexpr int kRewardUndo = 3;
+
+bool NoAdsBuild(play::LoadLevel& level) {
+    play::AdsPort* ads = play::FindAds(level.world());
+    return ads != nullptr && ads->noAds();
+}
+
+void AskForVideo(int rewardCode) {
+    if (services::AppLovinInitializer::instance != nullptr) {
+        services::AppLovinInitializer::instance->ShowRewarded(rewardCode, 0);
+    }
+}
+
+int ChildCount(const engine::GameObject* button) {
+    return button != nullptr ? button->transform().childCount() : 0;
+}
+
+void DestroyHandIf(play::LoadLevel& level, bool condition) {
+    if (!condition || !level.hand) return;
+    level.world().Destroy(level.hand.Get());
+    level.hand.Reset();
+}
+
+// The badge's text (the first child of the first child), or the watch-ad
+// marker (the second child) once the counter is spent.
+void ShowCount(engine::GameObject* button, int count) {
+    if (count >= 1) {
+        play::view::SetText(play::view::Child(button, 0), std::to_string(count));
+    } else {
+        play::view::SetActive(play::view::Child(button, 1), true);
+    }
+}
+
+}  // namespace
+
+void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    level.TrackEvent(play::LevelEventName("UNDO_LEVEL_", level.currentLevel));
+    if (NoAdsBuild(level)) {
+        level.UndoMove();
+        DestroyHandIf(level, ChildCount(level.undoButton) > 2 ||
+                                 ChildCount(level.addBoughButton) > 1 ||
+                                 ChildCount(level.reloadButton) >= 1);
+        return;
+    }
+    if (level.currentLevel == kUndoLesson) {
+        level.UndoMove();
+        DestroyHandIf(level, ChildCount(level.undoButton) > 2);
+        return;
+    }
+    const int count = state::Read(prefs, state::Keys::undo);
+    if (count < 1) {
+        AskForVideo(kRewardUndo);
+        return;
+    }
+    level.TrackEvent("BTN_UNDO");
+    level.UndoMove();
+    DestroyHandIf(level,
+                  ChildCount(level.addBoughButton) > 1 || ChildCount(level.reloadButton) >= 1);
+    ShowCount(level.undoButton, count - 1);
+    state::Write(prefs, state::Keys::undo, count - 1);
+}
+
+void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    if (NoAdsBuild(level)) {
+        level.AutoMove();
+        return;
+    }
+    level.TrackEvent(play::LevelEventName("HINT_LEVEL_", level.currentLevel));
+    if (level.currentLevel == kHintLesson) {
+        level.AutoMove();
+        DestroyHandIf(level, ChildCount(level.hintButton) > 2);
+        return;
+    }
+    const int count = state::Read(prefs, state::Keys::hint);
+    if (count <= 0) {
+        AskForVideo(kRewardHint);
+        return;
+    }
+    level.TrackEvent("BTN_HINT");
+    level.AutoMove();
+    ShowCount(level.hintButton, count - 1);
+    state::Write(prefs, state::Keys::hint, count - 1);
+}
+
+void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
+    level.TrackEvent(play::LevelEventName("ADD_BOUGH_LEVEL_", level.currentLevel));
+    level.TrackEvent("BTN_BOUGH");
+    if (level.currentLevel == kAddBoughLesson || NoAdsBuild(level)) {
+        AddBough(level);
+        DestroyHandIf(level, true);
+        return;
+    }
+    AskForVideo(kRewardAddBough);
+}
+
+void BoosterButtons::AddBough(play::LoadLevel& level) {
+    DestroyHandIf(level, ChildCount(level.addBoughButton) > 1);
+    if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
+    const bool left = level.numBough % 2 == 0;
+    const auto& column = left ? level.boughLeft : level.boughRight;
+    const std::size_t slot = static_cast<std::size_t>(level.numBough / 2);
+    if (slot >= column.size() || column[slot] == nullptr) return;
+    engine::Transform* root = column[slot]->transform().parent();
+    if (root != nullptr) root->gameObject().SetActive(true);
+    level.isAddBough = true;
+    ++level.numBough;
+    play::view::SetInteractable(level.hintButton, true);
+    play::view::SetInteractable(level.addBoughButton, false);
+    if (level.currentLevel == kUndoLesson && !level.DoneTutor()) {
+        level.MoveHand(model::BoosterButton::hint);
+    }
+}
+
+void BoosterButtons::AddUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    state::Write(prefs, state::Keys::undo, kRefill);
+    play::view::SetActive(play::view::Child(level.undoButton, 1), false);
+    play::view::SetText(play::view::Child(level.undoButton, 0), std::to_string(kRefill));
+}
+
+void BoosterButtons::AddHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    state::Write(prefs, state::Keys::hint, kRefill);
+    play::view::SetActive(play::view::Child(level.hintButton, 1), false);
+    play::view::SetText(play::view::Child(level.hintButton, 0), std::to_string(kRefill));
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#pragma once
+// The pieces of the playing scene, built in this order by BuildGamePlayScene:
+// the board, the HUD, the panels; then the controllers are wired to them.
+
+#include <vector>
+
+#include "engine/world.h"
+#include "scenes/board_geometry.h"
+#include "scenes/game_content.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace scenes {
+
+struct GamePlayObjects {
+    engine::Camera* camera = nullptr;
+    BoardGeometry geometry;
+    engine::GameObject* background = nullptr;
+    std::vector<engine::GameObject*> boughLeft;  // bough objects, slot 0 first
+    std::vector<engine::GameObject*> boughRight;
+    engine::GameObject* outScreen = nullptr;
+
+    engine::GameObject* hud = nullptr;  // the HUD canvas (its input receiver)
+    engine::GameObject* undo = nullptr;
+    engine::GameObject* hint = nullptr;
+    engine::GameObject* addBough = nullptr;
+    engine::GameObject* reload = nullptr;
+    engine::GameObject* settings = nullptr;
+    engine::GameObject* shop = nullptr;
+    engine::GameObject* goldBar = nullptr;
+    engine::GameObject* levelLabel = nullptr;
+
+    engine::GameObject* victory = nullptr;
+    engine::GameObject* nextLevel = nullptr;
+    engine::GameObject* bonus = nullptr;
+    engine::GameObject* spawnCoin = nullptr;
+    engine::GameObject* rateUS = nullptr;
+    engine::GameObject* rateClose = nullptr;
+    engine::GameObject* particleLeft = nullptr;
+    engine::GameObject* particleRight = nullptr;
+    engine::GameObject* particleTop = nullptr;
+    engine::Template noMoreMove;
+    engine::Template toast;
+};
+
+void BuildBoard(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+void BuildPanels(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+
+}  // namespace scenes

@@ -1,0 +1,149 @@
+// The playing scene: its pieces, then the controllers wired to them.
+
+#include "scenes/gameplay_scene.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "play/bough_controller.h"
+#include "play/game_manager.h"
+#include "play/load_level.h"
+#include "scenes/board_templates.h"
+#include "scenes/booster_buttons.h"
+#include "scenes/gameplay_parts.h"
+#include "scenes/reward_routing.h"
+#include "scenes/services_object.h"
+#include "services/app_lovin_initializer.h"
+#include "ui/ui_manager.h"
+
+namespace scenes {
+
+namespace {
+
+template <class T>
+void OnClick(engine::GameObject* button, engine::Handle<T> target, void (*press)(T&)) {
+    if (button == nullptr) return;
+    if (auto* b = button->GetComponent<engine::Button>()) {
+        b->AddListener([target, press] {
+            if (target) press(*target);
+        });
+    }
+}
+
+void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePlayObjects& o) {
+    level.levelSources = content.levelDocument;
+    level.prefs = content.prefs;
+    level.particleLeft = o.particleLeft;
+    level.particleRight = o.particleRight;
+    level.particleTop = o.particleTop;
+    level.parentOutScreen = &o.outScreen->transform();
+    level.levelLabel = o.levelLabel;
+    level.addBoughButton = o.addBough;
+    level.hintButton = o.hint;
+    level.reloadButton = o.reload;
+    level.undoButton = o.undo;
+    level.nextLevel = o.nextLevel;
+    level.boughContent = BoughSkins(content.art);
+    level.boughLeft = o.boughLeft;
+    level.boughRight = o.boughRight;
+    for (int i = 0; i < static_cast<int>(o.boughLeft.size()); ++i) {
+        for (const auto* column : {&o.boughLeft, &o.boughRight}) {
+            auto* bough =
+                (*column)[static_cast<std::size_t>(i)]->GetComponent<play::BoughController>();
+            level.listBough.push_back(bough);
+        }
+    }
+    for (int code = 0; code < content.art.manifest->birdCount; ++code) {
+        level.bird.push_back(BirdTemplate(content.art, code));
+    }
+    level.victory = o.victory;
+    level.handPrefab = HandTemplate(content.art);
+    level.spawnCoin = o.spawnCoin;
+    level.goldBar = o.goldBar;
+    level.optionGraphicRaycaster = o.hud;
+}
+
+void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameContent& content,
+                 const GamePlayObjects& o) {
+    screens.loadLevel = &level;
+    screens.btnAddbough = o.addBough;
+    screens.btnHint = o.hint;
+    screens.btnUndo = o.undo;
+    screens.btnReload = o.reload;
+    screens.btnSetting = o.settings;
+    screens.btnShop = o.shop;
+    screens.background = o.background;
+    screens.rateUS = o.rateUS;
+    screens.victory = o.victory;
+    screens.goldBar = o.goldBar;
+    screens.toast = o.toast;
+    screens.noMoreMove = o.noMoreMove;
+    screens.privacyUrl = content.settings.privacyUrl;
+    screens.prefs = content.prefs;
+    for (int theme = 0; theme < 10; ++theme) {
+        screens.bgs.push_back(content.art.Ui("background/" + std::to_string(theme)));
+    }
+}
+
+void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayObjects& o) {
+    const engine::Handle<play::LoadLevel> flow = &level;
+    const engine::Handle<ui::UIManager> ui = &screens;
+    OnClick(
+        o.nextLevel, flow, +[](play::LoadLevel& l) { l.OnClickNextLevel(); });
+    OnClick(
+        o.reload, flow, +[](play::LoadLevel& l) { l.OnClickReload(); });
+    OnClick(
+        o.addBough, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickAddBough(l); });
+    OnClick(
+        o.undo, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickUndo(l, l.Prefs()); });
+    OnClick(
+        o.hint, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickHint(l, l.Prefs()); });
+    OnClick(
+        o.settings, ui, +[](ui::UIManager& u) { u.OnClickSetting(); });
+    OnClick(
+        o.shop, ui, +[](ui::UIManager& u) { u.OnClickShop(); });
+    OnClick(
+        o.goldBar, ui, +[](ui::UIManager& u) { u.OnGoldBarClick(); });
+    OnClick(
+        o.rateClose, ui, +[](ui::UIManager& u) { u.DisableRate(); });
+}
+
+}  // namespace
+
+void BuildGamePlayScene(engine::World& world, const GameContent& content) {
+    GamePlayObjects objects;
+    objects.geometry = ComputeBoardGeometry(world.screen(), content.art.manifest->perchOffsets);
+    BuildServicesObject(world, content);
+    BuildBoard(world, content, objects);
+    BuildHud(world, content, objects);
+    BuildPanels(world, content, objects);
+    engine::EventSystem::Ensure(world);
+
+    engine::GameObject* uiObject = world.CreateObject("UIManager");
+    auto* screens = uiObject->AddComponent<ui::UIManager>();
+    engine::GameObject* flowObject = world.CreateObject("GameController");
+    auto* level = flowObject->AddComponent<play::LoadLevel>();
+    auto* game = flowObject->AddComponent<play::GameManager>();
+
+    WireLevel(*level, content, objects);
+    level->uiManager = screens;
+    level->gameManager = game;
+    WireScreens(*screens, *level, content, objects);
+    WireButtons(*level, *screens, objects);
+    flowObject->AddComponent<RewardRouting>()->level = level;
+
+    game->loadLevel = level;
+    game->uiManager = screens;
+    game->setiingButton = objects.settings;
+    game->TrueBough = MarkerTemplate(content.art, "TrueBough");
+    game->FalseBough = MarkerTemplate(content.art, "FalseBough");
+    for (const auto* column : {&objects.boughLeft, &objects.boughRight}) {
+        for (engine::GameObject* boughObject : *column) {
+            auto* bough = boughObject->GetComponent<play::BoughController>();
+            bough->uiManager = screens;
+            bough->loadLevel = level;
+        }
+    }
+}
+
+}  // namespace scenes

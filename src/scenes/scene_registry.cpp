@@ -1,0 +1,108 @@
+#include "scenes/scene_registry.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/preference_store.h"
+#include "engine/world.h"
+#include "model/level_validator.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/loading_scene.h"
+
+namespace scenes {
+
+namespace {
+
+// The content and, when the caller gave no store, the one kept for the run.
+struct Registered {
+    GameContent content;
+    std::unique_ptr<engine::PreferenceStore> ownStore;
+};
+
+bool ReadText(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return true;
+}
+
+bool LoadArt(const std::filesystem::path& assetDir, GameContent& content, std::string& error) {
+    auto manifest = std::make_shared<ArtManifest>();
+    const std::filesystem::path artDir = assetDir / "art";
+    if (!LoadArtManifest(artDir / "manifest.json", *manifest, error)) return false;
+    const std::vector<std::string> missing = MissingArt(*manifest, artDir.string());
+    if (!missing.empty()) {
+        error = missing.front() + ": missing (named by the art manifest)";
+        return false;
+    }
+    if (manifest->birdCount < 2 || manifest->perchNames.size() != 4) {
+        error = (artDir / "manifest.json").string() + ": needs at least two birds and four perches";
+        return false;
+    }
+    content.art = MakeSceneArt(std::move(manifest));
+    return true;
+}
+
+bool LoadLevels(const std::filesystem::path& file, GameContent& content, std::string& error) {
+    if (!ReadText(file, content.levelDocument, error)) return false;
+    const model::ValidationReport report =
+        model::ValidateLevelDocument(content.levelDocument, content.art.manifest->birdCount);
+    for (const model::LevelIssue& issue : report.Soft()) {
+        engine::Log::Warning(file.string() + ": " + issue.message);
+    }
+    const std::vector<model::LevelIssue> hard = report.Hard();
+    if (!hard.empty()) {
+        error = file.string() + ": " + hard.front().message;
+        return false;
+    }
+    return true;
+}
+
+// A missing sound list leaves the game silent (with a warning); a broken one is
+// a fault in the shipped content.
+bool LoadSounds(const std::filesystem::path& file, GameContent& content, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        engine::Log::Warning(file.string() + ": no sound list; the game plays no sound");
+        return true;
+    }
+    return services::LoadSoundList(file, content.sounds, error);
+}
+
+}  // namespace
+
+bool RegisterScenes(engine::World& world, const SceneConfig& config, std::string& error) {
+    auto registered = std::make_shared<Registered>();
+    GameContent& content = registered->content;
+    const std::filesystem::path levels =
+        config.levelsPath.empty() ? config.assetDir / "levels.json" : config.levelsPath;
+    const std::filesystem::path settings =
+        config.settingsPath.empty() ? config.assetDir / "settings.json" : config.settingsPath;
+    if (!LoadArt(config.assetDir, content, error)) return false;
+    if (!LoadLevels(levels, content, error)) return false;
+    if (!LoadSceneSettings(settings, content.settings, error)) return false;
+    if (!LoadSounds(config.assetDir / "sounds.json", content, error)) return false;
+
+    content.prefs = config.prefs;
+    if (content.prefs == nullptr) {
+        engine::Log::Warning("RegisterScenes: no preference store; progress is kept for this run");
+        registered->ownStore = std::make_unique<engine::MemoryPreferenceStore>();
+        content.prefs = registered->ownStore.get();
+    }
+    world.scenes().RegisterScene(kLoadingScene, [registered](engine::World& w) {
+        BuildLoadingScene(w, registered->content);
+    });
+    world.scenes().RegisterScene(kGamePlayScene, [registered](engine::World& w) {
+        BuildGamePlayScene(w, registered->content);
+    });
+    return true;
+}
+
+}  // namespace scenes
