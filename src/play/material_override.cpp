@@ -34,21 +34,26 @@ void MaterialOverride::Apply(bool on) {
     for (const auto& part : highlightParts) {
         if (part) part->SetActive(on);
     }
-    if (substitutions.empty()) return;
+    if (!on) {
+        // Put back exactly what was replaced, whatever tint the scene had given.
+        for (Replaced& r : replaced) {
+            if (!r.sprite) continue;
+            r.sprite->color = r.color;
+            r.sprite->sprite = r.image;
+        }
+        replaced.clear();
+        return;
+    }
+    if (substitutions.empty() || !replaced.empty()) return;
     std::vector<engine::SpriteRenderer*> sprites;
     gameObject().GetComponentsInChildren(sprites, true);
     for (const MaterialSubstitution& s : substitutions) {
         if (s.disabled) continue;
         for (engine::SpriteRenderer* sprite : sprites) {
-            const bool replaced =
-                !s.replacementMaterial.empty() && sprite->sprite == s.replacementMaterial;
-            if (on && sprite->sprite == s.originalMaterial) {
-                sprite->color = s.replacementTint;
-                if (!s.replacementMaterial.empty()) sprite->sprite = s.replacementMaterial;
-            } else if (!on && (replaced || sprite->sprite == s.originalMaterial)) {
-                sprite->color = engine::Color::White();
-                sprite->sprite = s.originalMaterial;
-            }
+            if (sprite->sprite != s.originalMaterial) continue;
+            replaced.push_back({sprite, sprite->color, sprite->sprite});
+            sprite->color = s.replacementTint;
+            if (!s.replacementMaterial.empty()) sprite->sprite = s.replacementMaterial;
         }
     }
 }

@@ -14,7 +14,8 @@
 
 namespace engine {
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace play {
 
@@ -42,7 +43,15 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Replaced {
+        engine::Handle<engine::SpriteRenderer> sprite;
+        engine::Color color;
+        std::string image;
+    };
+
     void Apply(bool on);
+
+    std::vector<Replaced> replaced;
 };
 
 }  // namespace play

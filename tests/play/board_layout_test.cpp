@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
@@ -152,6 +153,25 @@ TEST_F(SkinTest, SkinZeroAtStartLeavesTheAuthoredSkin) {
     for (engine::GameObject* visual : Visuals()) {
         EXPECT_TRUE(visual->GetComponent<MaterialOverride>()->substitutions.empty());
     }
+}
+
+TEST_F(SkinTest, TheHighlightRecoloursTheSkinsPartsAndGivesBackTheirOwnTint) {
+    Build(7, Boughs(3));
+    engine::GameObject* visual = Bough(0)->Visual();
+    engine::GameObject* branch = world.CreateObject("branch", &visual->transform());
+    auto* sprite = branch->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "bough/birch";
+    sprite->color = {0.4f, 0.5f, 0.6f, 1.0f};
+    state::Write(prefs, state::Keys::currentBoughType, 1);
+    level->InitBoughType(false);
+    auto* highlight = visual->GetComponent<MaterialOverride>();
+    highlight->SetEnabled(true);
+    EXPECT_EQ(sprite->color, level->boughContent[1].overrideMaterial.replacementTint);
+    EXPECT_TRUE(view::Child(visual, 0)->activeSelf());  // the halo
+    highlight->SetEnabled(false);
+    EXPECT_EQ(sprite->color, engine::Color(0.4f, 0.5f, 0.6f, 1.0f));
+    EXPECT_EQ(sprite->sprite, "bough/birch");
+    EXPECT_FALSE(view::Child(visual, 0)->activeSelf());
 }
 
 class ResolutionTest : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
