@@ -89,11 +89,9 @@ void BuildBoard(engine::DrawList& list, int frame, std::vector<std::string>& tex
         b.center = {60.0f + (button % 5) * 105.0f, button < 5 ? 80.0f : 1000.0f};
         list.AddImage({DrawSpace::Screen, 0, 0}, b);
     }
-    texts.resize(4);
-    texts[0] = "LEVEL 27";
-    texts[1] = "1250";
-    texts[2] = "3";
-    texts[3] = "Undo";
+    if (texts.empty()) {
+        for (const char* t : {"LEVEL 27", "1250", "3", "Undo"}) texts.emplace_back(t);
+    }
     const engine::Vector2 at[4] = {{270, 170}, {450, 170}, {60, 130}, {165, 1060}};
     for (int i = 0; i < 4; ++i) {
         engine::TextDraw t;

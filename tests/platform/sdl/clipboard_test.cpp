@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "sdl_test_support.h"
+
 namespace {
 
 TEST(SdlClipboard, WithoutAVideoSessionItSaysSoInsteadOfPretending) {
@@ -14,6 +16,8 @@ TEST(SdlClipboard, WithoutAVideoSessionItSaysSoInsteadOfPretending) {
 }
 
 TEST(SdlClipboard, RoundTripsUtf8InAVideoSession) {
+    sdl_test::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    sdl_test::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     platform::SdlClipboard clipboard;
     EXPECT_TRUE(clipboard.SetText("token was copy — Plumora ✓"));
