@@ -6,6 +6,11 @@ target_compile_options(plumora_warnings INTERFACE -Wall -Wextra -Wpedantic)
 if(PLUMORA_WERROR)
   target_compile_options(plumora_warnings INTERFACE -Werror)
 endif()
+# g++ 12 at -O2 reports -Wrestrict inside libstdc++'s own std::string code
+# (GCC bug 105651) for ordinary string concatenation; it is noise, not a fault.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(plumora_warnings INTERFACE -Wno-restrict)
+endif()
 
 # The asset folder the binaries use unless told otherwise (--assets); it is a
 # build-time value, never written into the sources.
