@@ -104,9 +104,12 @@ void LoadLevel::HideAdMarkers() {
     view::SetActive(CounterMarker(undoButton), false);
     view::SetActive(AddBoughMarker(addBoughButton), false);
     view::SetActive(Badge(hintButton), false);
+    view::SetActive(CounterMarker(hintButton), false);  // no video to ask for either
 }
 
 void LoadLevel::ShowBoosterCounters() {
+    AdsPort* ads = Ads();
+    const bool withAdverts = ads == nullptr || !ads->noAds();
     const struct {
         engine::GameObject* button;
         const state::IntKey& key;
@@ -115,7 +118,8 @@ void LoadLevel::ShowBoosterCounters() {
         const int count = state::Read(Prefs(), counter.key);
         if (count != 0) {
             view::SetText(view::Child(Badge(counter.button), 0), std::to_string(count));
-        } else {
+        } else if (withAdverts) {
+            // Every booster is free without adverts: no marker asks for a video.
             view::SetActive(CounterMarker(counter.button), true);
         }
     }

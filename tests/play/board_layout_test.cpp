@@ -109,16 +109,16 @@ TEST_F(PlaySceneTest, SavedCountsAreWrittenIntoTheBadges) {
     EXPECT_EQ(view::GetText(view::Child(hintButton, 0)), "12");
 }
 
-TEST_F(PlaySceneTest, TheAdFreeBuildHidesBadgesAndMarkersButStillShowsEmptyCounters) {
+TEST_F(PlaySceneTest, TheAdFreeBuildShowsNoBadgeAndNoWatchAdMarker) {
     BuildOnly(5, {{5, Boughs(3)}});
     ads->adFree = true;
     RunFrames(1);
-    EXPECT_FALSE(view::Child(undoButton, 0)->activeSelf());
-    EXPECT_FALSE(view::Child(hintButton, 0)->activeSelf());
+    // Saved counters of 0 would ask for a video; without adverts none is shown.
+    for (engine::GameObject* button : {undoButton, hintButton}) {
+        EXPECT_FALSE(view::Child(button, 0)->activeSelf()) << button->name();
+        EXPECT_FALSE(view::Child(button, 1)->activeSelf()) << button->name();
+    }
     EXPECT_FALSE(view::Child(addBoughButton, 0)->activeSelf());
-    // Counters of 0 are read after the switch and show their markers.
-    EXPECT_TRUE(view::Child(undoButton, 1)->activeSelf());
-    EXPECT_TRUE(view::Child(hintButton, 1)->activeSelf());
 }
 
 class SkinTest : public PlaySceneTest {
