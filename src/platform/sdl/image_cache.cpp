@@ -35,7 +35,11 @@ bool HasExtension(std::string_view name) {
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
                        std::size_t budgetBytes)
-    : renderer(renderer), artFolder(std::move(artFolder)), budget(budgetBytes) {}
+    : renderer(renderer), artFolder(std::move(artFolder)), budget(budgetBytes) {
+    SDL_RendererInfo info{};
+    linearScaling = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 ImageCache::~ImageCache() {
     for (auto& [name, source] : sources) {
@@ -156,6 +160,7 @@ ImageCache::Raster* ImageCache::Keep(Source& source, int bucket, SDL_Surface* su
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (linearScaling) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++loads;
     const std::size_t size = static_cast<std::size_t>(surface->w) * surface->h * 4;
     bytes += size;

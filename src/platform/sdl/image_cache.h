@@ -75,6 +75,9 @@ private:
     void Fail(std::string_view name, Source& source, const AssetError& error, bool log);
 
     SDL_Renderer* renderer;
+    // A GPU filters a scaled picture for free; the software renderer's linear
+    // filter costs several times its plain blit, so it keeps nearest.
+    bool linearScaling = false;
     std::filesystem::path artFolder;
     std::size_t budget;
     std::size_t bytes = 0;
