@@ -8,7 +8,7 @@
 namespace scenes {
 
 float BoardGeometry::RowY(int row) const {
-    return layout::kTopPerchLineY - layout::kRowPitch * static_cast<float>(row);
+    return topPerchLineY - rowPitch * static_cast<float>(row);
 }
 
 engine::Vector3 BoardGeometry::HudPoint(engine::Vector2 anchor, engine::Vector2 position) const {
@@ -39,12 +39,24 @@ BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen,
     const float inner = perchOffsets.empty() ? 0.0f : perchOffsets.back().x;
     g.perchMiddle = 0.5f * (outer + inner);
     // From the screen edge to the inner bird's far side, at scale 1.
-    const float reach = inner - layout::kEdgeOverhang + layout::kBirdHalfWidth;
+    const float span = inner - layout::kEdgeOverhang + layout::kBirdHalfWidth;
     g.slotScale =
-        reach > 0.0f ? std::min(1.0f, (g.halfWidth - 0.5f * layout::kColumnGap) / reach) : 1.0f;
+        span > 0.0f ? std::min(1.0f, (g.halfWidth - 0.5f * layout::kColumnGap) / span) : 1.0f;
     const float origin = g.halfWidth + layout::kEdgeOverhang * g.slotScale;
     g.leftRootX = -origin + g.perchMiddle * g.slotScale;
     g.rightRootX = -g.leftRootX;
+
+    // Taller screens leave a taller band between the HUD rows: spread the rows
+    // over it and centre them in it.
+    const float top = g.HudPoint(layout::kTop, {0.0f, -layout::kHudTopReserve}).y;
+    const float bottom = g.HudPoint(layout::kBottom, {0.0f, layout::kHudBottomReserve}).y;
+    const float gaps = static_cast<float>(layout::kRows - 1);
+    const float reach = layout::kRowAbove + layout::kRowBelow;
+    g.rowPitch =
+        std::clamp((top - bottom - reach) / gaps, layout::kMinRowPitch, layout::kMaxRowPitch);
+    const float centre = 0.5f * (top + bottom);
+    g.topPerchLineY =
+        centre + 0.5f * gaps * g.rowPitch + 0.5f * (layout::kRowBelow - layout::kRowAbove);
     return g;
 }
 

@@ -17,6 +17,8 @@ struct BoardGeometry {
     float leftRootX = 0.0f;  // slot roots sit at the middle of their perches
     float rightRootX = 0.0f;
     float perchMiddle = 0.0f;  // perch line distance from the bough origin to the root
+    float topPerchLineY = 0.0f;
+    float rowPitch = 1.0f;
     float pixelsPerUnit = 0.0f;
     float uiScale = 1.0f;  // screen pixels per reference pixel
     engine::ScreenSize screen;

@@ -84,8 +84,9 @@ void BuildGoldBar(engine::World& world, const GameContent& content, GamePlayObje
         content.prefs != nullptr ? state::Read(*content.prefs, state::Keys::currentGold) : 0;
     engine::Text* text =
         Label(world, bar->transform(), "text", std::to_string(gold), layout::kGoldFontSize,
-              layout::kGoldText, layout::kGoldTextPosition, layout::kGoldTextSize);
-    text->alignment = engine::TextAlign::Center;
+              layout::kTextWhite, layout::kGoldTextPosition, layout::kGoldTextSize);
+    text->outlineWidth = layout::kOutlineWidth;
+    text->outlineColor = layout::kGoldOutline;
     objects.goldBar = bar;
 }
 

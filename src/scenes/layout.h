@@ -25,17 +25,24 @@ inline constexpr int kBoughOrder = 0;
 inline constexpr int kHudOrder = 1;     // shop button canvas: 1, raised to 14 over the panel
 inline constexpr int kEffectOrder = 7;  // completion burst, above the birds
 inline constexpr int kMarkerOrder = 8;  // level-2 legal / illegal markers
+inline constexpr int kHandOrder = 9;    // over the board and HUD, under the panels
 inline constexpr int kPopupOrder = 10;  // victory and rating panels
 inline constexpr int kVictoryPictureOrder = 11;
 inline constexpr int kConfettiOrder = 13;
 inline constexpr int kGoldBarOrder = 15;  // the wallet stays readable over the panel
 inline constexpr int kMessageOrder = 20;
-inline constexpr int kHandOrder = 25;
 
 // --- board ------------------------------------------------------------------
 inline constexpr int kRows = 6;
-inline constexpr float kTopPerchLineY = 2.45f;
-inline constexpr float kRowPitch = 1.1f;
+// Rows spread over the band the HUD leaves free (reference pixels kept clear at
+// the top and bottom), between these pitches.
+inline constexpr float kMinRowPitch = 1.1f;
+inline constexpr float kMaxRowPitch = 1.3f;
+inline constexpr float kHudTopReserve = 330.0f;
+inline constexpr float kHudBottomReserve = 250.0f;
+// A row's reach above its perch line (a selected bird's glow) and below it (leaves).
+inline constexpr float kRowAbove = 0.8f;
+inline constexpr float kRowBelow = 0.58f;
 // How far a bough's origin (its stub) may sit beyond the screen edge while the
 // bird on the outer perch stays whole.
 inline constexpr float kEdgeOverhang = 0.22f;
@@ -79,7 +86,7 @@ inline constexpr float kBadgeFontSize = 38.0f;
 
 inline constexpr Color kTextWhite{1.0f, 1.0f, 1.0f};
 inline constexpr Color kTextOutline{0.16f, 0.20f, 0.36f};
-inline constexpr Color kGoldText{0.42f, 0.24f, 0.02f};
+inline constexpr Color kGoldOutline{0.36f, 0.2f, 0.05f};
 inline constexpr float kOutlineWidth = 4.0f;
 
 // --- popups -----------------------------------------------------------------
