@@ -80,13 +80,19 @@ private:
 
     void Loop() {
         std::int64_t last = NowMicros();
+        bool slept = false;
         while (true) {
-            const bool idle = router.inBackground() || !Moving();
+            const bool away = router.inBackground();
+            const bool idle = away || !Moving();
             if (!PumpEvents(idle)) return;
+            // Idle time is nobody's frame: nothing was waiting on the clock.
+            slept = slept || (idle && !away);
             if (router.inBackground() || !Moving()) continue;
             dirty = false;
             const std::int64_t start = NowMicros();
-            const std::int64_t delta = std::max<std::int64_t>(start - last, 1);
+            std::int64_t delta = std::max<std::int64_t>(start - last, 1);
+            if (slept) delta = std::min(delta, kFrameMicros);
+            slept = false;
             last = start;
             platformServices.toasts().Advance(delta);
             platformServices.shake().Apply(world.mainCamera(), delta);

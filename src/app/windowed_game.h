@@ -8,6 +8,10 @@
 //               in SDL_WaitEventTimeout instead of drawing again.
 //   2. frame    real time since the last frame advances the toast and the
 //               camera shake, then World::Tick runs the frame and draws it.
+//               The first frame after an idle wait lasts one frame at most:
+//               nothing waited on the clock meanwhile, and the tap that woke
+//               the game must not find its answer a third of a second along.
+//               Time in the background does count (the headless run agrees).
 //   3. pacing   vsync where the renderer has it; otherwise a sleep to the
 //               next 60 Hz slot, so a software renderer does not spin.
 // While the app is in the background no frames are drawn at all.
