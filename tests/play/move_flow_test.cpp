@@ -247,3 +247,39 @@ TEST_F(HintTest, TheHintMoveIsRecordedAndFlownLikeATap) {
 
 }  // namespace
 }  // namespace play::testing
+
+namespace play::testing {
+namespace {
+
+class RelaunchTest : public PlaySceneTest {};
+
+// The source of a move is picked up again while its birds are still leaving
+// 35 ms apart: the first move must still send the birds it counted.
+TEST_F(RelaunchTest, ASourcePickedUpAgainMidLaunchStillSendsTheBirdsOfTheFirstMove) {
+    Build(7, {{1, 0, 0, 0}, {1}, {0}, {1, 1}});
+    RunUntilIdle();
+    Tap(0);
+    Tap(2);  // three 0s onto the 0 of bough 2
+    ASSERT_EQ(BirdController::numBirdFlying, 1);
+    Tap(0);  // the map already shows the 1 on top
+    Tap(3);
+    EXPECT_EQ(level->Steps().size(), 2u);
+    RunUntilIdle();
+    EXPECT_EQ(Map(),
+              "[-1, -1, -1, -1], [1, -1, -1, -1], [-1, -1, -1, -1], [1, 1, 1, -1], "
+              "[-1, -1, -1, -1]");
+    EXPECT_EQ(OutScreenCount(), 4);  // bough 2 was completed with four 0s
+    for (int perch = 0; perch < 3; ++perch) {
+        ASSERT_NE(BirdAt(3, perch), nullptr);
+        EXPECT_EQ(BirdAt(3, perch)->GetBirdType(), 1) << perch;
+    }
+    for (int i = 0; i < OutScreenCount(); ++i) {
+        const auto* bird =
+            outScreen->transform().GetChild(i)->gameObject().GetComponent<BirdController>();
+        EXPECT_EQ(bird->GetBirdType(), 0);
+    }
+    EXPECT_EQ(BirdAt(0, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace play::testing
