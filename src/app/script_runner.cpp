@@ -62,14 +62,15 @@ play::BoughController* BoughWithID(engine::World& world, int boughID) {
 void ScriptRun::TapBough(const Command& c) {
     engine::World& world = host.world();
     play::BoughController* bough = BoughWithID(world, c.value);
+    // The collider sits on the bough's slot, above the perches.
     const auto* collider =
-        bough != nullptr ? bough->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+        bough != nullptr ? bough->gameObject().GetComponentInParent<engine::Collider2D>() : nullptr;
     const engine::Camera* camera = world.mainCamera();
     if (collider == nullptr || camera == nullptr) {
         Note(c, "no bough " + std::to_string(c.value) + " on the board");
         return;
     }
-    const engine::Vector3 centre = bough->transform().TransformPoint(
+    const engine::Vector3 centre = collider->transform().TransformPoint(
         engine::Vector3(collider->offset.x, collider->offset.y, 0.0f));
     Touch(c, camera->WorldToScreen(centre));
 }

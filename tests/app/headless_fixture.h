@@ -74,7 +74,20 @@ inline void ResetClassWide() {
     model::LevelRefs::Reset();
 }
 
-inline RunResult RunText(const std::string& script, const HeadlessOptions& options = {}) {
+inline std::filesystem::path ExampleFile(const std::string& name) {
+    return std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "app" / "scripts" / name;
+}
+
+// A two-level game: registering the scenes with it takes a fraction of the
+// time the shipped collection does, which matters to tests that run hundreds.
+inline HeadlessOptions SmallGame() {
+    HeadlessOptions o;
+    o.levels = ExampleFile("two_colours.json");
+    o.size = {540, 1080};
+    return o;
+}
+
+inline RunResult RunText(const std::string& script, const HeadlessOptions& options = SmallGame()) {
     std::ostringstream out;
     std::ostringstream err;
     RunResult r;

@@ -52,7 +52,7 @@ protected:
         return r.Dumps();
     }
 
-    HeadlessHost host{HeadlessOptions{}, PLUMORA_ASSET_DIR};
+    HeadlessHost host{testing::SmallGame(), PLUMORA_ASSET_DIR};
     std::ostringstream err;
 };
 

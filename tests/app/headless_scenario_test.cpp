@@ -8,16 +8,11 @@
 namespace app {
 namespace {
 
-std::filesystem::path ScriptFile(const std::string& name) {
-    return std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "app" / "scripts" / name;
-}
-
 testing::RunResult RunExample(const std::string& name) {
-    std::ifstream in(ScriptFile(name), std::ios::binary);
+    std::ifstream in(testing::ExampleFile(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    HeadlessOptions o;
-    o.levels = ScriptFile("two_colours.json");
+    HeadlessOptions o = testing::SmallGame();
     o.seed = 1;
     return testing::RunText(text.str(), o);
 }

@@ -24,7 +24,7 @@ const std::vector<std::string> kDumpKeys = {
     "urls",     "revenue"};
 
 HeadlessOptions WithDataDir(const ScratchFolder& folder) {
-    HeadlessOptions o;
+    HeadlessOptions o = testing::SmallGame();
     o.dataDir = folder.path() / "data";
     return o;
 }
@@ -112,7 +112,7 @@ TEST(ScriptDump, HasEveryKeyBeforeAndAfterStart) {
 TEST(ScriptRun, ScreenshotWritesAPngOrFailsTheRun) {
     ScratchFolder folder;
     const std::filesystem::path shot = folder.path() / "frame one.png";
-    HeadlessOptions o;
+    HeadlessOptions o = testing::SmallGame();
     o.size = {270, 540};
     const testing::RunResult r = RunText("start\nwait 0.2\nscreenshot " + shot.string() + "\n", o);
     ASSERT_EQ(r.status, kScriptRan) << r.err;
@@ -193,12 +193,15 @@ std::string RandomLine(std::mt19937& rng) {
 
 TEST(ScriptFuzz, RandomScriptsNeverCrashTheRunner) {
     std::mt19937 rng(20261223);
+    // One data folder for all: each script meets what the earlier ones saved.
+    ScratchFolder folder;
+    const HeadlessOptions options = WithDataDir(folder);
     int refused = 0;
     for (int i = 0; i < 200; ++i) {
         std::string script;
         const int lines = std::uniform_int_distribution<int>(1, 8)(rng);
         for (int k = 0; k < lines; ++k) script += RandomLine(rng) + "\n";
-        const testing::RunResult r = RunText(script);
+        const testing::RunResult r = RunText(script, options);
         ASSERT_TRUE(r.status == kScriptRan || r.status == kScriptRefused)
             << "status " << r.status << " for:\n"
             << script << r.err;
