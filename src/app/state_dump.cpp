@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -133,7 +134,9 @@ json StateDump::Take() {
     out["time"] = seconds ? json(*seconds) : json();
     const auto* slider =
         scene.name == "Loading" ? world.FindObjectOfType<engine::Slider>() : nullptr;
-    out["progress"] = slider != nullptr ? json(slider->value()) : json();
+    // Four places are all a bar can show; more only repeats float noise.
+    out["progress"] =
+        slider != nullptr ? json(std::round(slider->value() * 10000.0) / 10000.0) : json();
     Board(out);
     Controls(out);
     Saved(out);
@@ -226,7 +229,8 @@ void StateDump::Services(json& out) {
         eventsShown = all.size();
         out["events"] = events;
     }
-    if (const auto* audio = services::AudioManager::instance) {
+    if (auto* audio = services::AudioManager::instance) {
+        out["music"] = audio->isPlaying("background");
         const std::vector<std::string>& all = audio->playedClips();
         json sounds = json::array();
         for (std::size_t i = std::min(soundsShown, all.size()); i < all.size(); ++i)
