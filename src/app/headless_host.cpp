@@ -113,7 +113,8 @@ void HeadlessHost::Start() {
 
 std::optional<double> HeadlessHost::SecondsSinceStart() const {
     if (!startMicros) return std::nullopt;
-    return static_cast<double>(elapsedMicros - *startMicros) * 1.0e-6;
+    // Divided, not multiplied by 1e-6, so the printed value is the exact micros.
+    return static_cast<double>(elapsedMicros - *startMicros) / 1.0e6;
 }
 
 void HeadlessHost::Frame() {
