@@ -51,5 +51,21 @@ TEST_F(HeadlessScenario, AWonLevelPaysThirtyCoinsAndSavesTheNextLevel) {
     EXPECT_EQ(won["prefs"]["current_level"], 2);
 }
 
+TEST_F(HeadlessScenario, PressesReachOnlyControlsAPlayerCouldPress) {
+    const testing::RunResult r = testing::RunText(
+        "clock 2026-12-23 09:00:00\nstart\nwait 6\ndump\n"
+        "press next\nwait 0.5\ndump\n"  // the victory panel's button, hidden in play
+        "press setting\nwait 0.5\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<nlohmann::json> dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps[0]["buttons"]["next"]["shown"], false);
+    ASSERT_EQ(dumps[0]["buttons"]["setting"]["interactable"], true);
+    EXPECT_EQ(dumps[1]["events"], nlohmann::json::array()) << "a hidden button took the press";
+    EXPECT_EQ(dumps[1]["level"], 1);
+    EXPECT_EQ(dumps[2]["events"], nlohmann::json::array({{{"name", "BTN_SETTING"}}}));
+    EXPECT_EQ(dumps[2]["prefs"]["firstClickSetting"], 1);
+}
+
 }  // namespace
 }  // namespace app
