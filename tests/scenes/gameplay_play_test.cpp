@@ -1,0 +1,133 @@
+// A shipped level played in the real scene through taps on the board and on the
+// authored buttons, headless: moves, the undo and hint buttons with their saved
+// counters, the restart, and the next-level button.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/ui_controls.h"
+#include "model/bough_core.h"
+#include "model/level_refs.h"
+#include "play/load_level.h"
+#include "play/view_calls.h"
+#include "scene_fixture.h"
+#include "services/log_event_manager.h"
+#include "state/preferences.h"
+
+namespace scenes::testing {
+namespace {
+
+constexpr int kLevel = 6;  // the first level past the booster lessons
+
+class GamePlayTapTest : public SceneTest {
+protected:
+    void Start(int undo, int hint) {
+        state::Write(prefs, state::Keys::undo, undo);
+        state::Write(prefs, state::Keys::hint, hint);
+        Load("GamePlay", {1080, 1920}, kLevel);
+        RunSeconds(3.0);
+        start = model::LevelRefs::map;
+    }
+    // Plays the move the hint would play, by tapping its two boughs.
+    void TapAMove() {
+        const auto move = Level().FindHintMove();
+        ASSERT_TRUE(move.has_value());
+        TapBough(move->SrcBough()->boughID);
+        TapBough(move->DesBough()->boughID);
+        RunUntilIdle();
+    }
+    bool Press(const char* control) {
+        const bool tapped = engine::TapControl(*world, control);
+        RunFrames(2);
+        RunUntilIdle();
+        return tapped;
+    }
+    bool Logged(const std::string& name) const {
+        const auto& events = services::LogEventManager::instance->trackedEvents();
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+    std::string BadgeText(engine::GameObject* button) const {
+        return std::string(play::view::GetText(play::view::Child(button, 0)));
+    }
+
+    model::LevelRefs::Board start;
+};
+
+TEST_F(GamePlayTapTest, TwoTapsOnTheBoardMoveBirds) {
+    Start(3, 3);
+    TapAMove();
+    EXPECT_EQ(Level().Steps().size(), 1u);
+    EXPECT_NE(model::LevelRefs::map, start);
+    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+}
+
+TEST_F(GamePlayTapTest, TheUndoButtonTakesTheMoveBackAndSpendsOne) {
+    Start(3, 3);
+    TapAMove();
+    ASSERT_TRUE(Press("undo"));
+    EXPECT_EQ(model::LevelRefs::map, start);
+    EXPECT_EQ(state::Read(prefs, state::Keys::undo), 2);
+    EXPECT_EQ(BadgeText(Level().undoButton), "2");
+    EXPECT_TRUE(Logged("UNDO_LEVEL_006"));
+    EXPECT_TRUE(Logged("BTN_UNDO"));
+}
+
+TEST_F(GamePlayTapTest, TheHintButtonPlaysAMoveAndSpendsOne) {
+    Start(3, 3);
+    ASSERT_TRUE(Press("hint"));
+    EXPECT_EQ(Level().Steps().size(), 1u);
+    EXPECT_EQ(state::Read(prefs, state::Keys::hint), 2);
+    EXPECT_EQ(BadgeText(Level().hintButton), "2");
+}
+
+// No rewarded video exists on this machine: the press is logged, nothing changes.
+TEST_F(GamePlayTapTest, AnEmptyCounterAsksForAVideoAndChangesNothing) {
+    Start(0, 0);
+    EXPECT_TRUE(play::view::IsActive(play::view::Child(Level().undoButton, 1)))
+        << "the watch-ad marker shows";
+    TapAMove();
+    const model::LevelRefs::Board moved = model::LevelRefs::map;
+    ASSERT_TRUE(Press("undo"));
+    ASSERT_TRUE(Press("hint"));
+    EXPECT_EQ(model::LevelRefs::map, moved);
+    EXPECT_EQ(state::Read(prefs, state::Keys::undo), 0);
+    EXPECT_EQ(state::Read(prefs, state::Keys::hint), 0);
+    EXPECT_TRUE(Logged("VIDEO_REWARD_ERROR"));
+    EXPECT_FALSE(Logged("BTN_UNDO"));
+}
+
+TEST_F(GamePlayTapTest, TheReloadButtonRestartsTheSameLevel) {
+    Start(3, 3);
+    TapAMove();
+    ASSERT_TRUE(Press("reload"));
+    RunSeconds(1.0);
+    EXPECT_EQ(model::LevelRefs::map, start);
+    EXPECT_TRUE(Level().Steps().empty());
+    EXPECT_TRUE(Logged("REPLAY_LEVEL_006"));
+    EXPECT_TRUE(Logged("BTN_RESET"));
+}
+
+TEST_F(GamePlayTapTest, TheNextLevelButtonOfTheVictoryPanelMovesOn) {
+    Start(3, 3);
+    state::Write(prefs, state::Keys::currentLevel, kLevel + 1);  // as a win saves it
+    Level().victory->SetActive(true);
+    ASSERT_TRUE(Press("next"));
+    EXPECT_FALSE(Level().victory->activeSelf());
+    EXPECT_EQ(std::string(play::view::GetText(Level().levelLabel)), "LEVEL 7");
+    EXPECT_TRUE(Logged("BTN_NEXT"));
+    EXPECT_TRUE(Logged("PLAY_LEVEL_007"));
+}
+
+// While the victory panel is up it covers the board: a tap there moves nothing.
+TEST_F(GamePlayTapTest, TheVictoryPanelStopsTapsOnTheBoard) {
+    Start(3, 3);
+    Level().victory->SetActive(true);
+    RunFrames(1);
+    TapAMove();
+    EXPECT_TRUE(Level().Steps().empty());
+    EXPECT_EQ(model::LevelRefs::map, start);
+}
+
+}  // namespace
+}  // namespace scenes::testing
