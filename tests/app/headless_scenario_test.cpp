@@ -46,9 +46,22 @@ TEST_F(HeadlessScenario, TwoTapsMoveTheTopRunAndCompleteTheBough) {
 TEST_F(HeadlessScenario, AWonLevelPaysThirtyCoinsAndSavesTheNextLevel) {
     const testing::RunResult r = RunExample("level_one_won.txt");
     ASSERT_EQ(r.status, 0) << r.err;
-    const nlohmann::json won = r.Dumps().at(0);
+    const std::vector<nlohmann::json> dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& won = dumps[0];
     EXPECT_EQ(won["wallet"], 30);
     EXPECT_EQ(won["prefs"]["current_level"], 2);
+    EXPECT_EQ(won["panels"], nlohmann::json::array({"victory"}));
+    EXPECT_EQ(won["popupShowing"], true);
+    EXPECT_EQ(won["buttons"]["next"], (nlohmann::json{{"shown", true}, {"interactable", true}}));
+    EXPECT_EQ(won["steps"].back(), (nlohmann::json{{"done", 0}}));
+
+    const nlohmann::json& next = dumps[1];
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["steps"], nlohmann::json::array());
+    EXPECT_EQ(next["map"][0], nlohmann::json::array({1, 0, 0, 0}));
+    EXPECT_EQ(next["panels"], nlohmann::json::array());
+    EXPECT_EQ(next["wallet"], 30) << "the reward is paid once";
 }
 
 TEST_F(HeadlessScenario, PressesReachOnlyControlsAPlayerCouldPress) {
