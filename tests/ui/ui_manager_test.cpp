@@ -1,0 +1,155 @@
+// The screens controller: the help-button rule, popups, floating messages, the
+// rating state, the clean view and the theme switch without a shop.
+
+#include <gtest/gtest.h>
+
+#include "engine/frame_clock.h"
+#include "engine/game_object.h"
+#include "engine/preference_store.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "play/bird_controller.h"
+#include "state/preferences.h"
+#include "ui/ui_manager.h"
+
+namespace ui {
+namespace {
+
+class UIManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        engine::BuildScope scope(world);
+        for (engine::GameObject** button : {&undo, &hint, &add, &reload, &setting, &shop}) {
+            *button = world.CreateObject("button");
+            (*button)->AddComponent<engine::Button>();
+        }
+        setting->AddComponent<engine::Image>();
+        world.CreateObject("attention", &setting->transform());
+        victory = world.CreateObject("victory");
+        victory->SetActive(false);
+        rate = world.CreateObject("rate");
+        engine::GameObject* frame = world.CreateObject("frame", &rate->transform());
+        for (int i = 0; i < 4; ++i) world.CreateObject("child", &frame->transform());
+        frame->transform().GetChild(3)->gameObject().AddComponent<engine::Button>();
+        rate->SetActive(false);
+        background = world.CreateObject("background");
+        background->AddComponent<engine::SpriteRenderer>();
+        state::Write(prefs, state::Keys::currentLevel, 10);
+
+        screens = world.CreateObject("UIManager")->AddComponent<UIManager>();
+        screens->btnUndo = undo;
+        screens->btnHint = hint;
+        screens->btnAddbough = add;
+        screens->btnReload = reload;
+        screens->btnSetting = setting;
+        screens->btnShop = shop;
+        screens->victory = victory;
+        screens->rateUS = rate;
+        screens->background = background;
+        screens->prefs = &prefs;
+        for (int i = 0; i < 10; ++i) screens->bgs.push_back("bg" + std::to_string(i));
+        screens->noMoreMove = [](engine::World& w, engine::Transform* parent) {
+            engine::GameObject* root = w.CreateObject("message", parent);
+            w.CreateObject("text", &root->transform())->AddComponent<engine::Text>();
+            return root;
+        };
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        UIManager::instance = nullptr;
+        UIManager::currentThemeType = 0;
+        play::BirdController::numBirdFlying = 0;
+    }
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) world.Tick(clock.NextDeltaMicros());
+    }
+    static bool Interactable(engine::GameObject* b) {
+        return b->GetComponent<engine::Button>()->interactable;
+    }
+    std::string Sprite() const {
+        return background->GetComponent<engine::SpriteRenderer>()->sprite;
+    }
+
+    engine::World world;
+    engine::FixedStepClock clock{60};
+    engine::MemoryPreferenceStore prefs;
+    UIManager* screens = nullptr;
+    engine::GameObject *undo = nullptr, *hint = nullptr, *add = nullptr, *reload = nullptr,
+                       *setting = nullptr, *shop = nullptr, *victory = nullptr, *rate = nullptr,
+                       *background = nullptr;
+};
+
+TEST_F(UIManagerTest, HelpButtonsFollowTheMoveButWaitForTheLastFlyingBird) {
+    screens->SetHelpButtonState(false);
+    for (auto* b : {undo, hint, add, reload, setting}) EXPECT_FALSE(Interactable(b));
+    play::BirdController::numBirdFlying = 1;
+    screens->SetHelpButtonState(true);
+    EXPECT_FALSE(Interactable(reload)) << "a bird still flies";
+    play::BirdController::numBirdFlying = 0;
+    screens->SetHelpButtonState(true);
+    for (auto* b : {hint, add, reload, setting}) EXPECT_TRUE(Interactable(b));
+    EXPECT_FALSE(Interactable(undo)) << "no level flow, so no move to take back";
+}
+
+TEST_F(UIManagerTest, TheRatingScheduleStartsSixLevelsOnAndThePopupCounts) {
+    RunFrames(1);
+    EXPECT_EQ(screens->levelShowRate(), 16);
+    EXPECT_FALSE(screens->PopupShowing());
+    screens->ShowRate();
+    EXPECT_TRUE(screens->PopupShowing());
+    EXPECT_TRUE(screens->rateAuto());
+    EXPECT_EQ(screens->timeShowRate(), 1);
+    EXPECT_FALSE(Interactable(&rate->transform().GetChild(0)->GetChild(3)->gameObject()));
+    screens->DisableRate();
+    RunFrames(13);
+    EXPECT_FALSE(rate->activeSelf()) << "closed 0.2 s after the press";
+    EXPECT_FALSE(screens->rateAuto());
+}
+
+TEST_F(UIManagerTest, TheNoMoreMoveMessageShowsItsTextAndGoesAfterItsTime) {
+    RunFrames(1);
+    screens->ShowNoMoreMove();
+    ASSERT_EQ(screens->transform().childCount(), 1);
+    EXPECT_EQ(
+        screens->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::Text>()->text,
+        "No More Move!");
+    RunFrames(85);
+    EXPECT_EQ(screens->transform().childCount(), 1);
+    RunFrames(10);
+    EXPECT_EQ(screens->transform().childCount(), 0) << "gone after 1.5 s";
+}
+
+TEST_F(UIManagerTest, TheSavedThemeShowsAndTheSwitchWithoutAShopSavesItsTarget) {
+    state::Write(prefs, state::Keys::currentThemeType, 2);
+    RunFrames(1);
+    EXPECT_EQ(Sprite(), "bg2");
+    screens->SetDarkTheme(true);
+    EXPECT_EQ(Sprite(), "bg1") << "dark beach not owned";
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentThemeType), 1);
+    EXPECT_EQ(UIManager::currentThemeType, 1);
+}
+
+TEST_F(UIManagerTest, TheCleanViewHidesTheButtonsAndComesBack) {
+    RunFrames(1);
+    screens->HideUI();
+    for (auto* b : {undo, hint, add, reload, shop}) EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(setting->GetComponent<engine::Image>()->color.a, 0.0f);
+    EXPECT_TRUE(setting->activeSelf()) << "still pressable";
+    screens->HideUI();
+    for (auto* b : {undo, hint, add, reload, shop}) EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(setting->GetComponent<engine::Image>()->color, engine::Color::White());
+}
+
+TEST_F(UIManagerTest, TheFirstSettingsPressHidesItsMarkerForGood) {
+    RunFrames(1);
+    screens->OnClickSetting();
+    EXPECT_FALSE(setting->transform().GetChild(0)->gameObject().activeSelf());
+    EXPECT_TRUE(state::Has(prefs, state::Keys::firstClickSetting));
+}
+
+}  // namespace
+}  // namespace ui
