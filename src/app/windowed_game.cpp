@@ -101,14 +101,12 @@ private:
         }
     }
 
-    void Pace(std::int64_t frameStart) const {
-        const std::int64_t spent = NowMicros() - frameStart;
-        // With vsync the present already waited. A frame far shorter than a
-        // refresh means the driver only claims vsync (software renderers do).
-        if (!window.vsync() || spent < kFrameMicros / 4) {
-            const std::int64_t left = kFrameMicros - spent;
-            if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
-        }
+    // With real vsync the present has already waited for the display and
+    // nothing is left to sleep. Drivers that only claim vsync (software, or
+    // Mesa's llvmpipe under Xvfb) return at once and would spin the CPU.
+    static void Pace(std::int64_t frameStart) {
+        const std::int64_t left = kFrameMicros - (NowMicros() - frameStart);
+        if (left > 1000) SDL_Delay(static_cast<Uint32>(left / 1000));
     }
 
     // Destroyed in reverse: the world goes before the store and the sound it

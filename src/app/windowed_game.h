@@ -12,8 +12,8 @@
 //               nothing waited on the clock meanwhile, and the tap that woke
 //               the game must not find its answer a third of a second along.
 //               Time in the background does count (the headless run agrees).
-//   3. pacing   vsync where the renderer has it; otherwise a sleep to the
-//               next 60 Hz slot, so a software renderer does not spin.
+//   3. pacing   vsync where the renderer has it; and a sleep to the next
+//               60 Hz slot, so a renderer that only claims vsync does not spin.
 // While the app is in the background no frames are drawn at all.
 
 #include "app/app_options.h"
