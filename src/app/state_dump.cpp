@@ -184,8 +184,9 @@ void StateDump::Controls(json& out) const {
 
 void StateDump::Saved(json& out) const {
     const engine::PreferenceStore& store = host.store();
-    const std::string_view gold = state::Keys::currentGold.name;
-    out["wallet"] = store.HasKey(gold) ? json(store.GetInt(gold)) : json();
+    // An unsaved wallet reads as the game reads it: the key's default.
+    out["wallet"] =
+        store.GetInt(state::Keys::currentGold.name, state::Keys::currentGold.defaultValue);
     json prefs = json::object();
     for (const auto& [key, value] : store.Snapshot()) {
         if (const auto* i = std::get_if<std::int32_t>(&value))

@@ -72,7 +72,7 @@ TEST(ScriptRun, WithoutADataFolderEachRunStartsFreshAndLeavesNothing) {
     ASSERT_EQ(first.status, kScriptRan) << first.err;
     EXPECT_EQ(first.Dumps().at(0)["wallet"], 7);
     const testing::RunResult second = RunText("dump\n");
-    EXPECT_TRUE(second.Dumps().at(0)["wallet"].is_null());
+    EXPECT_EQ(second.Dumps().at(0)["wallet"], 0);
     EXPECT_EQ(second.Dumps().at(0)["prefs"], nlohmann::json::object());
 }
 
