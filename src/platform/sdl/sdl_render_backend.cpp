@@ -29,8 +29,12 @@ void SdlRenderBackend::BeginFrame(engine::ScreenSize size, engine::Color clearCo
     SDL_RenderSetViewport(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
     PixelRect rect{0, 0, size.width, size.height};
-    if (gameRect) {
-        rect = {gameRect->x, gameRect->y, size.width, size.height};
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(sdl, &outputW, &outputH);
+    if (gameRect) rect = {gameRect->x, gameRect->y, size.width, size.height};
+    // Bars only where the game leaves some: a full clear costs a whole-screen fill.
+    if (rect.x > 0 || rect.y > 0 || rect.w < outputW || rect.h < outputH) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, Byte(barColor.r), Byte(barColor.g), Byte(barColor.b), 255);
         SDL_RenderClear(sdl);
