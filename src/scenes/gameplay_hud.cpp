@@ -22,9 +22,9 @@ using namespace ui_builder;
 
 engine::GameObject* Corner(engine::World& world, const GameContent& content, engine::Transform& hud,
                            const std::string& name, const char* role, engine::Vector2 anchor,
-                           engine::Vector2 position) {
-    engine::GameObject* button =
-        Element(world, hud, name, anchor, position, layout::kCornerButtonSize);
+                           engine::Vector2 position,
+                           engine::Vector2 size = layout::kCornerButtonSize) {
+    engine::GameObject* button = Element(world, hud, name, anchor, position, size);
     Picture(*button, content.art.Ui(role));
     ButtonOn(*button, nullptr);
     return button;
@@ -103,6 +103,9 @@ void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects&
         Element(world, objects.settings->transform(), "attention", layout::kCentre,
                 layout::kAttentionPosition, layout::kAttentionSize);
     Picture(*attention, content.art.Ui("ui/badge/attention"));
+
+    objects.hideUi = Corner(world, content, hud, "hideui", "ui/button/hide_ui", layout::kTopLeft,
+                            layout::kHideUiPosition, layout::kHideUiSize);
 
     engine::GameObject* pill = Element(world, hud, "level", layout::kTop,
                                        layout::kLevelPillPosition, layout::kLevelPillSize);

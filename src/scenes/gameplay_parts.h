@@ -29,6 +29,7 @@ struct GamePlayObjects {
     engine::GameObject* reload = nullptr;
     engine::GameObject* settings = nullptr;
     engine::GameObject* shop = nullptr;
+    engine::GameObject* hideUi = nullptr;  // the clean-view toggle
     engine::GameObject* goldBar = nullptr;
     engine::GameObject* levelLabel = nullptr;
 

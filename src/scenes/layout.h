@@ -38,7 +38,7 @@ inline constexpr int kRows = 6;
 // the top and bottom), between these pitches.
 inline constexpr float kMinRowPitch = 1.1f;
 inline constexpr float kMaxRowPitch = 1.3f;
-inline constexpr float kHudTopReserve = 330.0f;
+inline constexpr float kHudTopReserve = 340.0f;
 inline constexpr float kHudBottomReserve = 250.0f;
 // A row's reach above its perch line (a selected bird's glow) and below it (leaves).
 inline constexpr float kRowAbove = 0.8f;
@@ -53,8 +53,8 @@ inline constexpr float kColumnGap = 0.4f;
 // perches are lifted by it over the branch.
 inline constexpr float kPerchLift = 0.35f;
 // Tap area of a slot, around the bough's middle (the slot root), in slot units.
-inline constexpr Vector2 kSlotColliderSize{2.05f, 1.05f};
-inline constexpr Vector2 kSlotColliderOffset{0.0f, 0.32f};
+inline constexpr Vector2 kSlotColliderSize{2.05f, 1.0f};
+inline constexpr Vector2 kSlotColliderOffset{0.0f, 0.3f};
 
 // --- HUD (reference pixels) -------------------------------------------------
 inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
@@ -66,6 +66,8 @@ inline constexpr Vector2 kCentre{0.5f, 0.5f};
 inline constexpr Vector2 kSettingsPosition{105.0f, -125.0f};
 inline constexpr Vector2 kShopPosition{-105.0f, -125.0f};
 inline constexpr Vector2 kCornerButtonSize{130.0f, 130.0f};
+inline constexpr Vector2 kHideUiPosition{95.0f, -272.0f};
+inline constexpr Vector2 kHideUiSize{100.0f, 100.0f};
 inline constexpr Vector2 kAttentionPosition{42.0f, 42.0f};
 inline constexpr Vector2 kAttentionSize{48.0f, 48.0f};
 inline constexpr Vector2 kGoldBarPosition{-355.0f, -125.0f};

@@ -11,6 +11,7 @@
 #include "engine/box_collider2d.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_rect.h"
 #include "play/bird_controller.h"
 #include "play/load_level.h"
@@ -104,6 +105,13 @@ TEST_P(BoardFitTest, TwelveBoughsAndTheirBirdsFitTheScreenClearOfTheHud) {
         const engine::PixelRect r = control->GetComponent<engine::UIRect>()->ScreenRect();
         const Box b{r.x, r.y, r.x + r.width, r.y + r.height};
         EXPECT_FALSE(b.Overlaps(onScreen)) << control->name() << " covers the board";
+    }
+    for (const char* name : {"setting", "hideui", "shop", "level"}) {
+        const engine::ControlInfo info = engine::FindControl(*world, name);
+        ASSERT_NE(info.object, nullptr) << name;
+        const Box b{info.rect.x, info.rect.y, info.rect.x + info.rect.width,
+                    info.rect.y + info.rect.height};
+        EXPECT_FALSE(b.Overlaps(onScreen)) << name << " covers the board";
     }
 }
 
