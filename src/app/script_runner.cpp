@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -194,6 +195,10 @@ int RunScript(std::string_view scriptText, const HeadlessOptions& options,
 
 int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::string& program,
                            const std::filesystem::path& builtInAssets) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << HeadlessUsageText(program);
+        return kScriptRan;
+    }
     const ParsedHeadlessOptions parsed = ParseHeadlessOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << program << ": " << parsed.error << "\n" << HeadlessUsageText(program);
