@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -16,17 +17,26 @@ namespace {
 using namespace std::chrono_literals;
 using sdl_test::ScopedEnv;
 
-// The largest sample magnitude in a raw 16-bit file the disk driver wrote.
-int PeakOf(const std::filesystem::path& raw) {
+// The 16-bit samples the disk driver wrote (native byte order, as the mixer opened it).
+std::vector<std::int16_t> SamplesOf(const std::filesystem::path& raw) {
     std::ifstream in(raw, std::ios::binary);
+    std::vector<std::int16_t> samples(std::filesystem::file_size(raw) / sizeof(std::int16_t));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    return samples;
+}
+
+int PeakOf(const std::filesystem::path& raw) {
     int peak = 0;
-    char b[2];
-    while (in.read(b, 2)) {
-        const auto v = static_cast<std::int16_t>(static_cast<std::uint8_t>(b[0]) |
-                                                 (static_cast<std::uint8_t>(b[1]) << 8));
+    for (const std::int16_t v : SamplesOf(raw))
         peak = std::max(peak, std::abs(static_cast<int>(v)));
-    }
     return peak;
+}
+
+long SoundingSamples(const std::filesystem::path& raw) {
+    const std::vector<std::int16_t> samples = SamplesOf(raw);
+    return static_cast<long>(
+        std::count_if(samples.begin(), samples.end(), [](std::int16_t v) { return v != 0; }));
 }
 
 // Sound written to a file by SDL's disk driver: as fast as it can go with no
@@ -63,6 +73,20 @@ TEST_F(DiskAudioTest, APlayedClipWritesSoundAndSilenceWritesNone) {
     ASSERT_NE(voice, 0);
     EXPECT_TRUE(backend->IsPlaying(voice));
     EXPECT_GT(PeakAfterPlaying(backend), 5000);
+}
+
+TEST_F(DiskAudioTest, ADoubledPitchPlaysTheClipInHalfTheTime) {
+    auto normal = std::make_unique<platform::MixerAudioBackend>(folder.path());
+    ASSERT_NE(normal->Play("chirp", 1.0f, 1.0f, false), 0);
+    PeakAfterPlaying(normal);
+    const long atPitch1 = SoundingSamples(folder / "out.raw");
+
+    auto high = std::make_unique<platform::MixerAudioBackend>(folder.path());
+    ASSERT_NE(high->Play("chirp", 1.0f, 2.0f, false), 0);
+    EXPECT_GT(PeakAfterPlaying(high), 5000);
+    const long atPitch2 = SoundingSamples(folder / "out.raw");
+    ASSERT_GT(atPitch2, 0);
+    EXPECT_NEAR(static_cast<double>(atPitch1) / static_cast<double>(atPitch2), 2.0, 0.2);
 }
 
 class RealTimeAudioTest : public DiskAudioTest {
