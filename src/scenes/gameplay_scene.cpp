@@ -8,6 +8,7 @@
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
 #include "play/load_level.h"
+#include "play/view_calls.h"
 #include "scenes/board_templates.h"
 #include "scenes/booster_buttons.h"
 #include "scenes/gameplay_parts.h"
@@ -28,6 +29,32 @@ void OnClick(engine::GameObject* button, engine::Handle<T> target, void (*press)
             if (target) press(*target);
         });
     }
+}
+
+constexpr int kRewardVictoryBonus = 4;
+
+// The amount a bonus label shows ("+60" gives 60; 0 when it shows none).
+int AmountOn(std::string_view label) {
+    int amount = 0;
+    for (const char c : label) {
+        if (c >= '0' && c <= '9') amount = amount * 10 + (c - '0');
+    }
+    return amount;
+}
+
+// The victory bonus asks for a rewarded video worth the amount on its label; the
+// payout comes with the bonus roll, so a reward of code 4 is not granted yet.
+void WireVictoryBonus(play::LoadLevel& level, engine::GameObject* bonus) {
+    if (bonus == nullptr) return;
+    const engine::Handle<play::LoadLevel> flow = &level;
+    const engine::Handle<engine::GameObject> button = bonus;
+    bonus->GetComponent<engine::Button>()->AddListener([flow, button] {
+        if (!flow || !button) return;
+        flow->TrackEvent("WIN_BTN_REWARD");
+        if (services::AppLovinInitializer* ads = services::AppLovinInitializer::instance) {
+            ads->ShowRewarded(kRewardVictoryBonus, AmountOn(play::view::GetText(button.Get())));
+        }
+    });
 }
 
 void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePlayObjects& o) {
@@ -130,6 +157,7 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     level->gameManager = game;
     WireScreens(*screens, *level, content, objects);
     WireButtons(*level, *screens, objects);
+    WireVictoryBonus(*level, objects.bonus);
     flowObject->AddComponent<RewardRouting>()->level = level;
 
     game->loadLevel = level;

@@ -15,8 +15,6 @@ struct SceneSettings {
     std::string appOpenUnit;  // the app-open ad unit (AOAId)
     float interstitialPacingSeconds = 45.0f;
     std::string privacyUrl;
-    std::string storeUrl;
-    std::string feedbackMail;
 };
 
 // False with `error` naming the file and the setting at fault.

@@ -40,12 +40,12 @@ TEST(SceneSettingsTest, ErrorsNameTheFileAndTheSetting) {
     };
     for (const Case& c : cases) {
         SceneSettings settings;
-        settings.storeUrl = "kept";
+        settings.privacyUrl = "kept";
         std::string error;
         EXPECT_FALSE(ParseSceneSettings(c.text, "assets/settings.json", settings, error)) << c.text;
         EXPECT_NE(error.find("assets/settings.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
-        EXPECT_EQ(settings.storeUrl, "kept") << "a refused file changes nothing";
+        EXPECT_EQ(settings.privacyUrl, "kept") << "a refused file changes nothing";
     }
 }
 

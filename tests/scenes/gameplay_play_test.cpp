@@ -12,6 +12,7 @@
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "scene_fixture.h"
+#include "services/app_lovin_initializer.h"
 #include "services/log_event_manager.h"
 #include "state/preferences.h"
 
@@ -117,6 +118,19 @@ TEST_F(GamePlayTapTest, TheNextLevelButtonOfTheVictoryPanelMovesOn) {
     EXPECT_EQ(std::string(play::view::GetText(Level().levelLabel)), "LEVEL 7");
     EXPECT_TRUE(Logged("BTN_NEXT"));
     EXPECT_TRUE(Logged("PLAY_LEVEL_007"));
+}
+
+// No rewarded video exists here: the bonus press asks for one and pays nothing.
+TEST_F(GamePlayTapTest, TheVictoryBonusAsksForAVideoWorthItsLabel) {
+    Start(3, 3);
+    Level().victory->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(Press("doublecoin"));
+    EXPECT_TRUE(Logged("WIN_BTN_REWARD"));
+    EXPECT_TRUE(Logged("VIDEO_REWARD_ERROR"));
+    EXPECT_EQ(services::AppLovinInitializer::instance->rewardOption, 4);
+    EXPECT_EQ(services::AppLovinInitializer::instance->rewardQty, 60);
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 0);
 }
 
 // While the victory panel is up it covers the board: a tap there moves nothing.
