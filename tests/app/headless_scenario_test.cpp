@@ -64,6 +64,26 @@ TEST_F(HeadlessScenario, AWonLevelPaysThirtyCoinsAndSavesTheNextLevel) {
     EXPECT_EQ(next["wallet"], 30) << "the reward is paid once";
 }
 
+TEST_F(HeadlessScenario, TheHandLeadsToUndoAndThePressTakesTheMoveBack) {
+    const testing::RunResult r = RunExample("undo_tutorial.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<nlohmann::json> dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& moved = dumps[0];
+    ASSERT_EQ(moved["level"], 3);
+    EXPECT_EQ(moved["steps"], nlohmann::json::array({{{"src", 0}, {"des", 2}, {"n", 1}}}));
+    EXPECT_EQ(moved["map"][0], nlohmann::json::array({0, 1, 0, -1}));
+    EXPECT_EQ(moved["hand"], "undo");
+    EXPECT_EQ(moved["buttons"]["undo"]["interactable"], true);
+
+    const nlohmann::json& undone = dumps[1];
+    EXPECT_EQ(undone["steps"], nlohmann::json::array());
+    EXPECT_EQ(undone["map"][0], nlohmann::json::array({0, 1, 0, 1}));
+    EXPECT_EQ(undone["map"][2], nlohmann::json::array({-1, -1, -1, -1}));
+    EXPECT_TRUE(undone["hand"].is_null());
+    EXPECT_EQ(undone["events"], nlohmann::json::array({{{"name", "UNDO_LEVEL_003"}}}));
+}
+
 TEST_F(HeadlessScenario, PressesReachOnlyControlsAPlayerCouldPress) {
     const testing::RunResult r = testing::RunText(
         "clock 2026-12-23 09:00:00\nstart\nwait 6\ndump\n"
