@@ -46,6 +46,9 @@ void RebuildBough(std::shared_ptr<const ArtManifest> manifest, play::RigRenderer
     if (auto* highlight = visual.GetComponent<play::MaterialOverride>()) {
         highlight->highlightParts.clear();
         if (const auto it = parts.byName.find("highlight"); it != parts.byName.end()) {
+            if (auto* halo = it->second->GetComponent<engine::SpriteRenderer>()) {
+                halo->sortingLayer = layout::kHaloLayer;
+            }
             highlight->highlightParts.emplace_back(it->second);
             it->second->SetActive(highlight->enabled());
         }
@@ -68,6 +71,7 @@ engine::Template BirdTemplate(const SceneArt& art, int code) {
         engine::GameObject* glow = nullptr;
         if (const ArtPart* glowPart = art.manifest->Find("bird/glow")) {
             glow = PictureObject(world, body->transform(), "glow", *glowPart, glowPart->offset);
+            glow->GetComponent<engine::SpriteRenderer>()->sortingLayer = layout::kHaloLayer;
             glow->AddComponent<engine::Animator>()->SetController(art.glow);
         }
         const RigParts parts =

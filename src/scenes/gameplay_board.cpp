@@ -77,6 +77,7 @@ void BuildBoard(engine::World& world, const GameContent& content, GamePlayObject
     auto* picture = objects.background->AddComponent<engine::SpriteRenderer>();
     picture->size = layout::kBackgroundSize * g.BackgroundScale();
     picture->sortingOrder = layout::kBackgroundOrder;
+    picture->sortingLayer = layout::kBackgroundLayer;
     const int theme =
         content.prefs != nullptr ? state::Read(*content.prefs, state::Keys::currentThemeType) : 0;
     if (const ArtPart* part = content.art.manifest->Find("background/" + std::to_string(theme))) {

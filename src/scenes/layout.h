@@ -21,6 +21,11 @@ inline constexpr Vector2 kUiReference{1080.0f, 1920.0f};
 // World sprites and camera canvases share one order; birds use 1..6 and the
 // decorative victory bird 12 (set by the board code).
 inline constexpr int kBackgroundOrder = -100;
+// Sorting layers: the background under everything, then the halos of selected
+// birds and boughs (switched on late, they would otherwise draw over the parts
+// they light), then the rest.
+inline constexpr int kBackgroundLayer = -2;
+inline constexpr int kHaloLayer = -1;
 inline constexpr int kBoughOrder = 0;
 inline constexpr int kHudOrder = 1;     // shop button canvas: 1, raised to 14 over the panel
 inline constexpr int kEffectOrder = 7;  // completion burst, above the birds

@@ -86,6 +86,7 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
     auto* picture = background->AddComponent<engine::SpriteRenderer>();
     picture->size = layout::kBackgroundSize * g.BackgroundScale();
     picture->sortingOrder = layout::kBackgroundOrder;
+    picture->sortingLayer = layout::kBackgroundLayer;
 
     engine::GameObject* controllerObject = world.CreateObject("Loading");
     auto* loading = controllerObject->AddComponent<services::Loading>();
