@@ -26,15 +26,16 @@ function(plumora_add_library name)
 endfunction()
 
 # plumora_add_test(NAME SOURCES src... [DEPS dep...]) : a GoogleTest binary
-# registered with CTest, test by test.
+# registered with CTest, test by test. Each binary sets the headless SDL
+# environment itself (tests/support/headless_env.cpp), so it runs the same by
+# hand as under ctest.
 function(plumora_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/headless_env.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock plumora_warnings)
   target_compile_definitions(${name} PRIVATE
     PLUMORA_ASSET_DIR="${PLUMORA_ASSET_DIR}"
     PLUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
