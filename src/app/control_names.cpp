@@ -1,5 +1,9 @@
 #include "app/control_names.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -11,10 +15,7 @@
 namespace app {
 namespace {
 
-// Shop rows are listed up to this id in the dump; a press may name any id.
-constexpr int kShopIdsListed = 10;
-
-std::vector<std::string> MakeNames() {
+std::vector<std::string> FixedNames() {
     std::vector<std::string> names = {
         "undo",    "hint",       "addbough",      "reload",        "setting",
         "shop",    "goldbar",    "next",          "doublecoin",    "gift",
@@ -23,14 +24,28 @@ std::vector<std::string> MakeNames() {
     for (int s = 1; s <= 5; ++s) names.push_back("star " + std::to_string(s));
     for (const char* sw : {"music", "sfx", "vibrate", "darktheme"})
         names.push_back(std::string("switch ") + sw);
-    for (const char* verb : {"buy", "select"}) {
-        for (int type = 0; type <= 1; ++type) {
-            for (int id = 0; id < kShopIdsListed; ++id)
-                names.push_back(std::string(verb) + " " + std::to_string(type) + " " +
-                                std::to_string(id));
-        }
-    }
     return names;
+}
+
+const std::vector<std::string> kFixedNames = FixedNames();
+
+// "buy_1_3" -> "buy 1 3": the shop's rows are as many as the scene authored.
+std::optional<std::string> ShopControl(const std::string& objectName) {
+    for (const std::string verb : {"buy", "select"}) {
+        const std::string prefix = verb + "_";
+        if (objectName.rfind(prefix, 0) != 0) continue;
+        const std::string rest = objectName.substr(prefix.size());
+        const std::size_t sep = rest.find('_');
+        if (sep == std::string::npos || sep == 0 || sep + 1 >= rest.size()) return std::nullopt;
+        const std::string type = rest.substr(0, sep);
+        const std::string id = rest.substr(sep + 1);
+        auto digits = [](const std::string& t) {
+            return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(type) || !digits(id)) return std::nullopt;
+        return verb + " " + type + " " + id;
+    }
+    return std::nullopt;
 }
 
 engine::GameObject* LevelFlowButton(const std::string& name) {
@@ -47,8 +62,15 @@ engine::GameObject* LevelFlowButton(const std::string& name) {
 
 }  // namespace
 
-const std::vector<std::string>& ControlNames() {
-    static const std::vector<std::string> names = MakeNames();
+std::vector<std::string> ControlNames(engine::World& world) {
+    std::vector<std::string> names = kFixedNames;
+    std::vector<engine::UIRect*> elements;
+    world.FindObjectsOfType(elements, true);
+    std::set<std::string> shop;
+    for (const engine::UIRect* e : elements) {
+        if (auto control = ShopControl(e->gameObject().name())) shop.insert(*control);
+    }
+    names.insert(names.end(), shop.begin(), shop.end());
     return names;
 }
 

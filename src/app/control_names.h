@@ -17,8 +17,9 @@ class World;
 
 namespace app {
 
-// Every control name a dump may list, in the order it lists them.
-const std::vector<std::string>& ControlNames();
+// Every control name the world may hold, in the order a dump lists them:
+// the fixed ones, then the shop's rows as the scene has them.
+std::vector<std::string> ControlNames(engine::World& world);
 
 // The authored object name of a control ("star 3" -> "star3",
 // "switch music" -> "switch_music", "buy 0 2" -> "buy_0_2").

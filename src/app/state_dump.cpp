@@ -87,11 +87,12 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
 json HandTarget(engine::World& world, const play::LoadLevel& flow) {
     const engine::GameObject* hand = flow.Hand();
     if (hand == nullptr) return nullptr;
+    const std::vector<std::string> controls = ControlNames(world);
     for (const engine::Transform* t = hand->transform().parent(); t != nullptr; t = t->parent()) {
         const engine::GameObject& o = t->gameObject();
         if (const auto* bough = o.GetComponent<play::BoughController>())
             return "bough:" + std::to_string(bough->boughID);
-        for (const std::string& name : ControlNames()) {
+        for (const std::string& name : controls) {
             if (FindControlObject(world, name) == &o) return name;
         }
     }
@@ -170,7 +171,7 @@ void StateDump::Board(json& out) const {
 void StateDump::Controls(json& out) const {
     engine::World& world = host.world();
     json buttons = json::object();
-    for (const std::string& name : ControlNames()) {
+    for (const std::string& name : ControlNames(world)) {
         if (engine::GameObject* object = FindControlObject(world, name))
             buttons[name] = ButtonJson(world, name, object);
     }
