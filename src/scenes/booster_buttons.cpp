@@ -114,6 +114,8 @@ void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
         DestroyHandIf(level, true);
         return;
     }
+    // No video for a bough that could not be added.
+    if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
     AskForVideo(kRewardAddBough);
 }
 

@@ -102,7 +102,11 @@ void UIManager::SetHelpButtonState(bool isInteractable) {
     if (isInteractable) {
         const bool hasMove = loadLevel != nullptr && !loadLevel->Steps().empty();
         SetInteractable(btnUndo, hasMove);
-        SetInteractable(btnAddbough, loadLevel == nullptr || !loadLevel->isAddBough);
+        // A full board has no slot left: the button would only cost a video.
+        const bool slotLeft =
+            loadLevel == nullptr ||
+            (!loadLevel->isAddBough && loadLevel->numBough < model::LevelCore::kMaxBoughs);
+        SetInteractable(btnAddbough, slotLeft);
     } else {
         SetInteractable(btnUndo, false);
     }

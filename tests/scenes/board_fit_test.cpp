@@ -1,12 +1,8 @@
 // A board of twelve boughs lies wholly inside the screen on every portrait shape
 // from 16:9 to 21:9, its slots do not overlap, and the HUD stays clear of it.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/box_collider2d.h"
 #include "engine/camera.h"
@@ -28,17 +24,6 @@ struct Box {
     }
     bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
-
-int FirstLevelWithBoughs(std::size_t boughs) {
-    std::ifstream in(std::string(PLUMORA_ASSET_DIR) + "/levels.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str());
-    for (const auto& level : doc.at("levels")) {
-        if (level.at("map").size() == boughs) return level.at("no").get<int>();
-    }
-    return -1;
-}
 
 Box ColliderBox(const engine::GameObject& root) {
     const auto* c = root.GetComponent<engine::BoxCollider2D>();

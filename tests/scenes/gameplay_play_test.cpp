@@ -133,6 +133,19 @@ TEST_F(GamePlayTapTest, TheVictoryBonusAsksForAVideoWorthItsLabel) {
     EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 0);
 }
 
+// A board of twelve boughs has no slot for an extra one: after a move its button
+// stays off, and it never asks for a video it could not honour.
+TEST_F(GamePlayTapTest, AFullBoardKeepsTheExtraBoughButtonOff) {
+    const int level = FirstLevelWithBoughs(12);
+    ASSERT_GT(level, 0);
+    Load("GamePlay", {1080, 1920}, level);
+    RunSeconds(3.0);
+    ASSERT_EQ(Level().numBough, 12);
+    TapAMove();
+    EXPECT_FALSE(play::view::IsInteractable(Level().addBoughButton));
+    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+}
+
 // While the victory panel is up it covers the board: a tap there moves nothing.
 TEST_F(GamePlayTapTest, TheVictoryPanelStopsTapsOnTheBoard) {
     Start(3, 3);

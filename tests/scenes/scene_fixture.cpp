@@ -1,5 +1,10 @@
 #include "scene_fixture.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "model/level_refs.h"
@@ -32,6 +37,18 @@ void ResetClassWide() {
     services::WaitForInters::instance = nullptr;
     services::DontDestroyServices::instance = nullptr;
     model::LevelRefs::Reset();
+}
+
+int FirstLevelWithBoughs(std::size_t boughs) {
+    std::ifstream in(std::string(PLUMORA_ASSET_DIR) + "/levels.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) return -1;
+    for (const auto& level : doc.at("levels")) {
+        if (level.at("map").size() == boughs) return level.at("no").get<int>();
+    }
+    return -1;
 }
 
 void SceneTest::TearDown() {

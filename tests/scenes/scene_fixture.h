@@ -23,6 +23,8 @@ class LoadLevel;
 namespace scenes::testing {
 
 void ResetClassWide();
+// The number of the first shipped level with that many boughs; -1 when none.
+int FirstLevelWithBoughs(std::size_t boughs);
 
 class SceneTest : public ::testing::Test {
 protected:
