@@ -9,6 +9,7 @@
 #include "engine/ui/ui_controls.h"
 #include "model/bough_core.h"
 #include "model/level_refs.h"
+#include "play/bough_controller.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "scene_fixture.h"
@@ -144,6 +145,18 @@ TEST_F(GamePlayTapTest, AFullBoardKeepsTheExtraBoughButtonOff) {
     TapAMove();
     EXPECT_FALSE(play::view::IsInteractable(Level().addBoughButton));
     EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+}
+
+// The level-1 tutorial knows the first left slot by its authored name.
+TEST_F(GamePlayTapTest, OnLevelOneTheHandFollowsTheFirstChoice) {
+    Load("GamePlay", {1080, 1920}, 1);
+    RunSeconds(3.0);
+    ASSERT_NE(Level().Hand(), nullptr);
+    EXPECT_EQ(Level().Hand()->transform().parent(), &Bough(0)->transform());
+    TapBough(0);
+    RunSeconds(0.5);
+    ASSERT_NE(Level().Hand(), nullptr);
+    EXPECT_EQ(Level().Hand()->transform().parent(), &Bough(1)->transform());
 }
 
 // While the victory panel is up it covers the board: a tap there moves nothing.
