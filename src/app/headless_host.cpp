@@ -16,6 +16,9 @@
 #if PLUMORA_HAVE_SCENES
 #include "scenes/scene_registry.h"
 #endif
+#if PLUMORA_HAVE_SERVICES
+#include "services/app_lovin_initializer.h"
+#endif
 
 namespace app {
 namespace {
@@ -130,6 +133,18 @@ void HeadlessHost::Frame() {
     toast_.queue.Advance(delta);
     world_.Tick(delta);
     messages_.Look(world_);
+    ServeAds();
+}
+
+void HeadlessHost::ServeAds() {
+#if PLUMORA_HAVE_SERVICES
+    // The controller is built with the scenes, which take no network yet; it
+    // asks for its network on every call, so binding it after its first frame
+    // is in time for its Start.
+    if (auto* ads = services::AppLovinInitializer::instance; ads && ads->mediation == nullptr)
+        ads->mediation = &adNetwork_;
+    adNetwork_.Deliver();
+#endif
 }
 
 void HeadlessHost::Advance(std::int64_t micros) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/ad_fill.h"
+#include "app/headless_ad_network.h"
 #include "app/headless_options.h"
 #include "app/headless_services.h"
 #include "app/message_watch.h"
@@ -67,9 +68,17 @@ public:
     engine::RecordingUrlOpener& urls() { return urls_; }
     RecordingAudioBackend& audio() { return audio_; }
     MessageWatch& messages() { return messages_; }
+#if PLUMORA_HAVE_SERVICES
+    HeadlessAdNetwork& adNetwork() {
+        return adNetwork_;
+    }
+#endif
 
 private:
     void Frame();
+    // Puts the run's ad network behind the advert controller once it exists,
+    // and hands that network's events over.
+    void ServeAds();
 
     HeadlessOptions options;
     std::filesystem::path assets;
@@ -84,6 +93,9 @@ private:
     engine::MemoryClipboard clipboard_;
     RecordingAudioBackend audio_;
     MessageWatch messages_;
+#if PLUMORA_HAVE_SERVICES
+    HeadlessAdNetwork adNetwork_{fill_};
+#endif
     engine::FixedStepClock frameClock{60};
     std::int64_t elapsedMicros = 0;
     std::int64_t backgroundMicros = 0;  // passed in the background, not yet given to the world

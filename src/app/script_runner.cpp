@@ -38,6 +38,7 @@ private:
     }
     void TapBough(const Command& c);
     void Press(const Command& c);
+    void EndAd(const Command& c);
     void Dump();
 
     HeadlessHost& host;
@@ -90,6 +91,17 @@ void ScriptRun::Press(const Command& c) {
     }
 }
 
+void ScriptRun::EndAd(const Command& c) {
+    bool ended = false;
+#if PLUMORA_HAVE_SERVICES
+    HeadlessAdNetwork& ads = host.adNetwork();
+    if (c.kind == CommandKind::AdWatch) ended = ads.Watch();
+    if (c.kind == CommandKind::AdClose) ended = ads.Close();
+    if (c.kind == CommandKind::AdFail) ended = ads.Fail();
+#endif
+    if (!ended) Note(c, "no full-screen ad is showing");
+}
+
 void ScriptRun::Dump() {
     // Strings the game holds need not be valid UTF-8 (a pref-string can be
     // anything); replace bad bytes rather than lose the line.
@@ -137,7 +149,7 @@ bool ScriptRun::Execute(const Command& c) {
         case CommandKind::AdWatch:
         case CommandKind::AdClose:
         case CommandKind::AdFail:
-            Note(c, "no full-screen ad is showing");
+            EndAd(c);
             break;
         case CommandKind::Pause:
             host.SetPaused(true);

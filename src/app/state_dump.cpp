@@ -1,6 +1,7 @@
 #include "app/state_dump.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -118,6 +119,11 @@ json Panels() {
 #endif
 }
 
+json AdName(std::optional<FullScreenAd> ad) {
+    if (!ad) return nullptr;
+    return *ad == FullScreenAd::Interstitial ? "interstitial" : "rewarded";
+}
+
 json StringList(std::vector<std::string>& recorded) {
     json list = recorded;
     recorded.clear();
@@ -217,11 +223,18 @@ void StateDump::Services(json& out) {
     out["revenue"] = nullptr;
 #if PLUMORA_HAVE_SERVICES
     if (const auto* ads = services::AppLovinInitializer::instance) {
-        out["ad"] = ads->isIntersShowing    ? json("interstitial")
-                    : ads->isRewardShowing  ? json("rewarded")
-                    : ads->isOpenAdsShowing ? json("appopen")
-                                            : json();
-        out["banner"] = ads->isBannerShowing;
+        const HeadlessAdNetwork& network = host.adNetwork();
+        if (ads->mediation == &network) {
+            // What is on screen; the controller's flags trail it by design.
+            out["ad"] = AdName(network.showing());
+            out["banner"] = network.banner();
+        } else {
+            out["ad"] = ads->isIntersShowing    ? json("interstitial")
+                        : ads->isRewardShowing  ? json("rewarded")
+                        : ads->isOpenAdsShowing ? json("appopen")
+                                                : json();
+            out["banner"] = ads->isBannerShowing;
+        }
     }
     if (const auto* analytics = services::LogEventManager::instance) {
         const std::vector<std::string>& all = analytics->trackedEvents();

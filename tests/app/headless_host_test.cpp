@@ -14,6 +14,9 @@
 #if PLUMORA_HAVE_UI
 #include "ui/floating_message.h"
 #endif
+#if PLUMORA_HAVE_SERVICES
+#include "services/app_lovin_initializer.h"
+#endif
 
 namespace app {
 namespace {
@@ -114,6 +117,42 @@ TEST_F(HeadlessHostTest, ScriptSetsClockReachabilityAndAdFill) {
     EXPECT_TRUE(host.fill().Has(AdFormat::AppOpen));
     Script("network on\n");
     EXPECT_NE(s.network->reachability(), engine::NetworkReachability::NotReachable);
+}
+
+TEST_F(HeadlessHostTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
+#if PLUMORA_HAVE_SERVICES
+    struct Case {
+        const char* fill;
+        const char* verdict;
+        bool shows;
+        int grants;
+    };
+    const Case cases[] = {{"on", "ad-watch", true, 1},
+                          {"on", "ad-close", true, 0},
+                          {"on", "ad-fail", true, 0},
+                          {"off", "ad-watch", false, 0}};
+    for (const Case& c : cases) {
+        auto* ads = host.world()
+                        .CreateObject(std::string("ads ") + c.verdict)
+                        ->AddComponent<services::AppLovinInitializer>();
+        int granted = 0;
+        ads->rewardGrants[1] = [&granted](int) { ++granted; };
+        Script(std::string("fill rewarded ") + c.fill + "\nwait 0.1\n");
+        ASSERT_EQ(ads->mediation, &host.adNetwork()) << "the run's network serves the controller";
+        ads->ShowRewarded(1, 1);
+        const std::vector<nlohmann::json> dumps =
+            Script(std::string("wait 0.1\ndump\n") + c.verdict + "\nwait 0.1\ndump\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["ad"], c.shows ? nlohmann::json("rewarded") : nlohmann::json())
+            << c.fill << " " << c.verdict;
+        EXPECT_TRUE(dumps[1]["ad"].is_null());
+        EXPECT_EQ(granted, c.grants) << c.fill << " " << c.verdict;
+        host.world().Destroy(&ads->gameObject());
+        Script("wait 0.1\n");
+    }
+#else
+    GTEST_SKIP() << "the advert controller is not part of this build";
+#endif
 }
 
 TEST(HeadlessSeed, TheSameSeedReplaysTheSameChoices) {
