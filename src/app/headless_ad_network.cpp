@@ -2,6 +2,7 @@
 
 #if PLUMORA_HAVE_SERVICES
 
+#include "engine/log.h"
 #include "services/app_lovin_initializer.h"
 
 namespace app {
@@ -15,6 +16,11 @@ services::AppLovinInitializer* Controller() {
 }
 
 }  // namespace
+
+void HeadlessAdNetwork::Initialize(std::string_view sdkKey) {
+    initializedWith = sdkKey;
+    engine::Log::Info("ads: headless network; the script's fill flags decide what it has");
+}
 
 bool HeadlessAdNetwork::IsInterstitialReady() const {
     return fill.Has(AdFormat::Interstitial) && !showing_;

@@ -26,7 +26,7 @@ class HeadlessAdNetwork final : public services::AdMediation {
 public:
     explicit HeadlessAdNetwork(const AdFill& fill) : fill(fill) {}
 
-    void Initialize(std::string_view sdkKey) override { initializedWith = sdkKey; }
+    void Initialize(std::string_view sdkKey) override;
     bool IsInterstitialReady() const override;
     void LoadInterstitial() override;
     void ShowInterstitial() override;

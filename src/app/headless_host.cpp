@@ -131,6 +131,9 @@ void HeadlessHost::Frame() {
     delta += backgroundMicros;
     backgroundMicros = 0;
     toast_.queue.Advance(delta);
+    // Before the frame as well, so a controller built by a scene load starts
+    // (and initialises) on this network rather than on none.
+    ServeAds();
     world_.Tick(delta);
     messages_.Look(world_);
     ServeAds();
@@ -139,8 +142,7 @@ void HeadlessHost::Frame() {
 void HeadlessHost::ServeAds() {
 #if PLUMORA_HAVE_SERVICES
     // The controller is built with the scenes, which take no network yet; it
-    // asks for its network on every call, so binding it after its first frame
-    // is in time for its Start.
+    // asks for its network on every call, so binding it here is enough.
     if (auto* ads = services::AppLovinInitializer::instance; ads && ads->mediation == nullptr)
         ads->mediation = &adNetwork_;
     adNetwork_.Deliver();
