@@ -1,5 +1,8 @@
 #include "app/windowed_game.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/platform_services.h"
 #include "app/scene_registry.h"
 #include "app/startup_check.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr std::int64_t kFrameMicros = 16'667;
 // An idle wait wakes now and then; nothing is drawn unless something changed.
 constexpr int kIdleWaitMs = 1000;
+// Untouched this long, the breathing and swaying settle so the window can sleep.
+constexpr std::int64_t kAmbientRestMicros = 8'000'000;
 
 std::int64_t NowMicros() {
     return static_cast<std::int64_t>(SDL_GetPerformanceCounter() * 1'000'000.0 /
@@ -37,6 +42,7 @@ public:
         if (!window.ok()) return 1;
         BindServices(world, platformServices.services());
         world.SetRenderBackend(&backend);
+        world.SetAmbientRestAfter(kAmbientRestMicros);
         backend.SetToast(&platformServices.toasts());
         ApplyWindowSize();
         const SceneRegistration scenes = RegisterScenes(world, platformServices.services());
@@ -59,10 +65,10 @@ private:
         backend.SetGameRect(window.letterbox().gameRect());
     }
 
-    // Returns false when the game should end.
-    bool PumpEvents(bool wait) {
+    // Returns false when the game should end. waitMs < 0 polls.
+    bool PumpEvents(int waitMs) {
         SDL_Event e;
-        bool have = wait ? SDL_WaitEventTimeout(&e, kIdleWaitMs) != 0 : SDL_PollEvent(&e) != 0;
+        bool have = waitMs >= 0 ? SDL_WaitEventTimeout(&e, waitMs) != 0 : SDL_PollEvent(&e) != 0;
         while (have) {
             const platform::EventOutcome out = router.Handle(e, window.letterbox());
             if (out.quit) return false;
@@ -73,26 +79,44 @@ private:
         return true;
     }
 
-    bool Moving() {
-        return dirty || world.NeedsRedraw() || platformServices.toasts().active() ||
-               platformServices.shake().active();
+    // How long the loop may sleep before the next frame: 0 draws at once,
+    // INT64_MAX waits for an event. Timed waits (a pacing timer, a cooldown)
+    // wake the loop only when they are due, not every frame.
+    std::int64_t SleepMicros() {
+        if (dirty || platformServices.toasts().active() || platformServices.shake().active()) {
+            return 0;
+        }
+        return world.IdleMicros();
     }
 
     void Loop() {
         std::int64_t last = NowMicros();
-        bool slept = false;
         while (true) {
-            const bool away = router.inBackground();
-            const bool idle = away || !Moving();
-            if (!PumpEvents(idle)) return;
-            // Idle time is nobody's frame: nothing was waiting on the clock.
-            slept = slept || (idle && !away);
-            if (router.inBackground() || !Moving()) continue;
+            if (router.inBackground()) {
+                if (!PumpEvents(kIdleWaitMs)) return;
+                last = NowMicros();  // time away is nobody's frame
+                continue;
+            }
+            const std::int64_t sleep = SleepMicros();
+            bool capDelta = false;
+            if (sleep > kFrameMicros) {
+                const bool forever = sleep == INT64_MAX;
+                const std::int64_t waitMs = forever ? kIdleWaitMs : sleep / 1000;
+                if (!PumpEvents(static_cast<int>(std::min<std::int64_t>(waitMs, kIdleWaitMs)))) {
+                    return;
+                }
+                if (router.inBackground()) continue;
+                // Woken with nothing due and nothing new: keep sleeping.
+                if (forever && SleepMicros() != 0) continue;
+                // Idle time is nobody's frame when nothing was waiting on the clock.
+                capDelta = forever;
+            } else if (!PumpEvents(-1)) {
+                return;
+            }
             dirty = false;
             const std::int64_t start = NowMicros();
             std::int64_t delta = std::max<std::int64_t>(start - last, 1);
-            if (slept) delta = std::min(delta, kFrameMicros);
-            slept = false;
+            if (capDelta) delta = std::min(delta, kFrameMicros);
             last = start;
             platformServices.toasts().Advance(delta);
             platformServices.shake().Apply(world.mainCamera(), delta);

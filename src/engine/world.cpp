@@ -78,6 +78,7 @@ void World::Tick(std::int64_t deltaMicros) {
     tasks_.SetClock({time_.frameCount(), time_.scaledMicros(), time_.foregroundMicros()});
     input_.BeginFrame();
     hadInputLastFrame = input_.hadEvents();
+    UpdateAmbientRest();
 
     // 2. update
     RunStarts();
@@ -101,6 +102,21 @@ void World::Tick(std::int64_t deltaMicros) {
     ProcessDestroyQueues();
     CompactLists();
     inFrame_ = false;
+}
+
+void World::UpdateAmbientRest() {
+    if (ambientRestAfterMicros <= 0) {
+        ambientRest_ = false;
+        return;
+    }
+    const std::int64_t now = time_.realMicros();
+    if (hadInputLastFrame || scenes_.hasPendingLoad()) lastActivityRealMicros = now;
+    // A flight or any other frame-by-frame routine is motion the player is
+    // watching, never ambient.
+    const bool frameWork =
+        routines_.FindNextWake().nextFrame || (!paused_ && tasks_.FindNextWake().nextFrame);
+    if (frameWork) lastActivityRealMicros = now;
+    ambientRest_ = now - lastActivityRealMicros >= ambientRestAfterMicros;
 }
 
 void World::Draw() {

@@ -85,6 +85,14 @@ public:
     // For animators and tweens: keep frames coming (cleared at the start of a frame).
     void RequestRedraw() { redrawRequested = true; }
 
+    // Ambient rest: after this much real time without input, and while no routine
+    // or task wants the next frame, looping ambient animation (breathing, swaying)
+    // settles and stops asking for frames, so an untouched window can sleep. 0, the
+    // default, never rests (tests and headless runs keep every animation going).
+    void SetAmbientRestAfter(std::int64_t realMicros) { ambientRestAfterMicros = realMicros; }
+    // Decided once a frame, in the time + input phase.
+    bool ambientRest() const { return ambientRest_; }
+
     // --- services -------------------------------------------------------------
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -198,6 +206,7 @@ private:
 
     // frame phases (world.cpp)
     void RunInvokes();
+    void UpdateAmbientRest();
     void Draw();
     void CompactLists();
 
@@ -240,6 +249,9 @@ private:
     bool paused_ = false;
     bool redrawRequested = false;
     bool hadInputLastFrame = false;
+    std::int64_t ambientRestAfterMicros = 0;
+    std::int64_t lastActivityRealMicros = 0;
+    bool ambientRest_ = false;
 };
 
 // Groups creation for the lifetime of the scope (see World::BeginBuild).

@@ -41,14 +41,23 @@ int FrameCost() {
     return 0;
 }
 
+// The window settles its ambient animation 8 s after the last thing moved (the
+// entry flights end about 5 s after launch); the measure starts once that has
+// happened, and a first figure shows the seconds before it.
+constexpr double kSettleSeconds = 16.0;
+
 int IdleCpu(const std::string& game) {
-    const double percent = bench::MeasureIdleCpu(game, 3.0, 10.0);
+    const double early = bench::MeasureIdleCpu(game, 1.0, 6.0);
+    std::printf("window CPU in its first seconds, birds breathing: %.2f%% of one core\n", early);
+    const double percent = bench::MeasureIdleCpu(game, kSettleSeconds, 10.0);
     if (percent < 0.0) {
         std::printf("idle CPU: the game did not run (is DISPLAY set? run under xvfb-run)\n");
         return 1;
     }
-    std::printf("idle window CPU over 10 s: %.2f%% of one core (target < %.1f%%) %s\n", percent,
-                kIdleCpuTarget, percent < kIdleCpuTarget ? "ok" : "OVER");
+    std::printf(
+        "idle window CPU over 10 s, from %.0f s untouched: %.2f%% of one core "
+        "(target < %.1f%%) %s\n",
+        kSettleSeconds, percent, kIdleCpuTarget, percent < kIdleCpuTarget ? "ok" : "OVER");
     return 0;
 }
 

@@ -64,6 +64,7 @@ private:
     int state_ = -1;
     float time_ = 0.0f;
     int loops_ = 0;
+    bool resting_ = false;  // holding a looping state through the world's ambient rest
     std::vector<PartPose> parts_;
     // For each state, for each track of its clip: the index in parts_.
     std::vector<std::vector<int>> trackPart_;
