@@ -301,7 +301,7 @@ Buffer RenderFlight(int birds) {
             const double beat = Strike(sinceBeat, 0.004, 0.02);
             const double fade = SoftGate(t, flutter, 0.03, flutter * 0.7);
             const double n = noise.Next();
-            out[first + i] += (0.9 * body.Process(n) + 0.35 * air.Process(n)) * beat * fade;
+            out[first + i] += (0.9 * body.Process(n) + 0.2 * air.Process(n)) * beat * fade;
         }
         // A faint peep as each bird takes off.
         Buffer peep;
@@ -309,7 +309,9 @@ Buffer RenderFlight(int birds) {
         MixInto(out, peep, first, 1.0);
     }
     out.resize(static_cast<std::size_t>(Samples(total)), 0.0);
-    LowPass(out, 6000.0);
+    // Twice, for a soft feathery rustle rather than a hiss.
+    LowPass(out, 3500.0);
+    LowPass(out, 3500.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] *= SoftGate(static_cast<double>(i) / kSampleRate, total, 0.002, 0.02);
     }
