@@ -10,6 +10,7 @@
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
 #include "scenes/layout.h"
+#include "scenes/marker_placement.h"
 #include "scenes/play_on_enable.h"
 #include "scenes/rig_builder.h"
 
@@ -162,10 +163,12 @@ engine::Template MarkerTemplate(const SceneArt& art, const std::string& role) {
     return [art, role](engine::World& world, engine::Transform* parent) {
         engine::GameObject* marker = world.CreateObject(role, parent);
         if (const ArtPart* part = art.manifest->Find("marker/" + role)) {
-            auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+            engine::GameObject* picture = world.CreateObject("picture", &marker->transform());
+            auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
             sprite->sprite = part->path;
             sprite->size = part->size;
             sprite->sortingOrder = layout::kMarkerOrder;
+            marker->AddComponent<MarkerPlacement>();
         }
         return marker;
     };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui/ui_controls.h"
 #include "model/bough_core.h"
 #include "model/level_refs.h"
@@ -167,6 +168,33 @@ TEST_F(GamePlayTapTest, TheVictoryPanelStopsTapsOnTheBoard) {
     TapAMove();
     EXPECT_TRUE(Level().Steps().empty());
     EXPECT_EQ(model::LevelRefs::map, start);
+}
+
+// The level-2 markers of two boughs in one row land near the middle; each
+// badge must still sit on its own bough's side, clear of the other.
+TEST_F(GamePlayTapTest, LevelTwoMarkersOfOneRowStandApartOnTheirOwnSides) {
+    for (const engine::ScreenSize screen :
+         {engine::ScreenSize{1080, 1920}, engine::ScreenSize{1080, 2340},
+          engine::ScreenSize{1080, 2520}}) {
+        Load("GamePlay", screen, 2);
+        RunSeconds(3.0);
+        TapBough(2);
+        RunFrames(2);
+        engine::Transform* left = Bough(0)->transform().Find("TrueBough");
+        engine::Transform* right = Bough(1)->transform().Find("FalseBough");
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        ASSERT_EQ(left->childCount(), 1);
+        ASSERT_EQ(right->childCount(), 1);
+        const auto* picture =
+            left->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        const float l = left->GetChild(0)->position().x;
+        const float r = right->GetChild(0)->position().x;
+        EXPECT_LT(l, 0.0f);
+        EXPECT_GT(r, 0.0f);
+        EXPECT_GE(r - l, picture->size.x * left->GetChild(0)->lossyScale().x);
+    }
 }
 
 }  // namespace
