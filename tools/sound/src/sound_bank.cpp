@@ -86,20 +86,20 @@ void AddBrass(Buffer& out, double start, double hz, double gain, double held) {
 // Major pentatonic from E5: any two calls sound in tune together.
 constexpr std::array<int, kBirdColours> kCallNotes{7, 10, 12, 15, 17, 19, 22, 24, 27, 29, 31, 34};
 
-Buffer BirdCall(int colour, double gain) {
+Buffer BirdCall(int colour) {
     const double hz = NoteHz(kCallNotes[static_cast<std::size_t>(colour) % kBirdColours]);
     Buffer out;
     switch (colour % 3) {
         case 0:  // a rising tweet with a short fall after it
-            AddSyllable(out, {0.0, 0.13, 0.82, 1.08}, hz, gain);
-            AddSyllable(out, {0.14, 0.06, 1.04, 0.94}, hz, gain * 0.6);
+            AddSyllable(out, {0.0, 0.13, 0.82, 1.08}, hz, 1.0);
+            AddSyllable(out, {0.14, 0.06, 1.04, 0.94}, hz, 0.6);
             break;
         case 1:  // two quick chirps, the second a little higher
-            AddSyllable(out, {0.0, 0.07, 0.9, 1.1}, hz, gain);
-            AddSyllable(out, {0.1, 0.08, 0.94, 1.16}, hz, gain);
+            AddSyllable(out, {0.0, 0.07, 0.9, 1.1}, hz, 1.0);
+            AddSyllable(out, {0.1, 0.08, 0.94, 1.16}, hz, 1.0);
             break;
         default:  // a falling trill
-            AddSyllable(out, {0.0, 0.18, 1.16, 0.9, 28.0, 0.035}, hz, gain);
+            AddSyllable(out, {0.0, 0.18, 1.16, 0.9, 28.0, 0.035}, hz, 1.0);
             break;
     }
     out.resize(out.size() + static_cast<std::size_t>(Samples(0.02)), 0.0);
@@ -277,7 +277,7 @@ GameSound Entry(std::string name, double volume, bool loop, std::function<Buffer
 }  // namespace
 
 Buffer RenderBirdCall(int colour) {
-    Buffer out = BirdCall(colour, 1.0);
+    Buffer out = BirdCall(colour);
     LowPass(out, 7000.0);
     Normalise(out, Dbfs(-3.0));
     return out;
