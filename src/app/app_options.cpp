@@ -78,7 +78,9 @@ std::string UsageText(const std::string& program) {
            "  --assets DIR        the game's assets folder\n"
            "  --screenshot FILE   draw one frame with no window, write it as PNG, and exit\n"
            "  --settle SECONDS    game time before that frame (default 4)\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "Scripted play with no window: " +
+           program + " --headless --script FILE (see " + program + " --headless --help)\n";
 }
 
 }  // namespace app
