@@ -1,9 +1,8 @@
 #include "scenes/art_manifest.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/text_file.h"
 
 namespace scenes {
 
@@ -90,14 +89,9 @@ bool ParseArtManifest(const std::string& text, const std::string& fileName, ArtM
 }
 
 bool LoadArtManifest(const std::filesystem::path& file, ArtManifest& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseArtManifest(text.str(), file.string(), out, error);
+    std::string text;
+    if (!engine::ReadTextFile(file, text, error)) return false;
+    return ParseArtManifest(text, file.string(), out, error);
 }
 
 }  // namespace scenes

@@ -1,9 +1,8 @@
 #include "scenes/scene_settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/text_file.h"
 
 namespace scenes {
 
@@ -78,14 +77,9 @@ bool ParseSceneSettings(const std::string& text, const std::string& fileName, Sc
 }
 
 bool LoadSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSceneSettings(text.str(), file.string(), out, error);
+    std::string text;
+    if (!engine::ReadTextFile(file, text, error)) return false;
+    return ParseSceneSettings(text, file.string(), out, error);
 }
 
 }  // namespace scenes

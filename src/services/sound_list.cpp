@@ -1,9 +1,8 @@
 #include "services/sound_list.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/text_file.h"
 
 namespace services {
 
@@ -74,14 +73,9 @@ bool ParseSoundList(const std::string& text, const std::string& fileName, std::v
 }
 
 bool LoadSoundList(const std::filesystem::path& file, std::vector<Sound>& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSoundList(text.str(), file.string(), out, error);
+    std::string text;
+    if (!engine::ReadTextFile(file, text, error)) return false;
+    return ParseSoundList(text, file.string(), out, error);
 }
 
 }  // namespace services
