@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/platform_services.h"
 #include "app/scene_registry.h"
@@ -26,6 +27,25 @@ constexpr std::int64_t kAmbientRestMicros = 8'000'000;
 std::int64_t NowMicros() {
     return static_cast<std::int64_t>(SDL_GetPerformanceCounter() * 1'000'000.0 /
                                      static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+// With no display SDL quietly falls back to a driver that shows nothing. A
+// player looking at an empty desktop deserves to be told why, so that is a
+// start-up error unless the driver was asked for by name.
+bool VideoDriverShowsAWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "none";
+    engine::Log::Info("video driver: " + name);
+    if (name != "offscreen" && name != "dummy") return true;
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) {
+        engine::Log::Warning("video driver " + name + " as asked: no window will be visible");
+        return true;
+    }
+    engine::Log::Error(
+        "no desktop display found (DISPLAY and WAYLAND_DISPLAY are not usable), so no window "
+        "can be shown; for a run without a display use --screenshot FILE.png or --headless "
+        "--script FILE");
+    return false;
 }
 
 class WindowedGame {
@@ -149,7 +169,7 @@ private:
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFolder) {
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
-    if (!sdl.ok()) return 1;
+    if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
     WindowedGame game(options, assetFolder);
     return game.Run();
 }
