@@ -33,7 +33,8 @@ function(plumora_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/headless_env.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock plumora_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} plumora_test_support GTest::gtest_main GTest::gmock
+    plumora_warnings)
   target_compile_definitions(${name} PRIVATE
     PLUMORA_ASSET_DIR="${PLUMORA_ASSET_DIR}"
     PLUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

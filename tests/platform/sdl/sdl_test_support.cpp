@@ -11,18 +11,6 @@
 
 namespace sdl_test {
 
-TempFolder::TempFolder() {
-    std::random_device rd;
-    root = std::filesystem::temp_directory_path() /
-           ("plumora-sdl-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(root);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-}
-
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

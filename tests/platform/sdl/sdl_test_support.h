@@ -12,22 +12,11 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "support/temp_folder.h"
 
 namespace sdl_test {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return root; }
-    std::filesystem::path operator/(const std::string& name) const { return root / name; }
-
-private:
-    std::filesystem::path root;
-};
+using TempFolder = test_support::TempFolder;
 
 void WriteText(const std::filesystem::path& file, const std::string& text);
 

@@ -10,29 +10,6 @@
 
 namespace store_test {
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        const std::string name = "plumora-store-test-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++) + "-" + std::to_string(device());
-        std::error_code error;
-        if (std::filesystem::create_directory(base / name, error)) {
-            root = base / name;
-            return;
-        }
-    }
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    // Tests may leave a folder without permissions behind; give them back first.
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(root, error);
-}
-
 platform::StoreLog LogCapture::Sink() {
     return [this](platform::StoreLogLevel level, std::string_view message) {
         lines.push_back({level, std::string(message)});

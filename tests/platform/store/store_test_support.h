@@ -15,22 +15,11 @@
 #include <variant>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace store_test {
 
-// A fresh folder under the system temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return root; }
-    std::filesystem::path operator/(const std::string& name) const { return root / name; }
-
-private:
-    std::filesystem::path root;
-};
+using TempFolder = test_support::TempFolder;
 
 struct LogLine {
     platform::StoreLogLevel level;
