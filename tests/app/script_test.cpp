@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
+#include <string>
 
 namespace app {
 namespace {
@@ -69,6 +71,12 @@ struct BadScript {
     int line;
     const char* fragment;
 };
+
+// Shown in test names and failures as the script's first line, not as bytes.
+void PrintTo(const BadScript& c, std::ostream* os) {
+    const std::string text = c.text;
+    *os << text.substr(0, text.find('\n'));
+}
 
 class ScriptErrors : public testing::TestWithParam<BadScript> {};
 
