@@ -39,6 +39,11 @@ plumora_install_packages() {
   fi
 }
 
+# PLUMORA_JOBS caps the parallel jobs (e.g. beside other builds on a shared machine).
 plumora_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${PLUMORA_JOBS:-}" ]; then
+    echo "$PLUMORA_JOBS"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }
