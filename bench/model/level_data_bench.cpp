@@ -1,85 +1,107 @@
 // getLevelData parses the whole level document on every level load. These
-// measure it on a document of 2,000 levels, against the floor of reading the
-// same text from a file.
+// measure it on the shipped assets/levels.json.
+//
+// BM_GetLevelDataPaired is the figure to read: it alternates one getLevelData
+// and one bare simdjson parse of the same text (the floor: the parse without
+// records), timing each alone; its counters give the min, median and max of
+// each in milliseconds, the ratio of the medians and the target.
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
-#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/level_core.h"
 #include "model/level_refs.h"
 
 namespace {
 
-constexpr int kLevels = 2000;
+using Clock = std::chrono::steady_clock;
 
-// Levels like the shipped ones: 4 to 12 boughs, two of them empty, every
-// colour four times, shuffled over the others; one level per line.
-std::string MakeDocument() {
-    std::mt19937 random(2026);
-    std::string text = "{\"levels\": [\n";
-    for (int no = 1; no <= kLevels; ++no) {
-        const int boughs = 4 + (no * 7) % 9;
-        const int colours = boughs - 2;
-        std::vector<int> birds;
-        for (int c = 0; c < colours; ++c) birds.insert(birds.end(), 4, c);
-        std::shuffle(birds.begin(), birds.end(), random);
-        text += "  {\"no\": " + std::to_string(no) + ", \"map\": [";
-        for (int b = 0; b < boughs; ++b) {
-            text += b == 0 ? "{\"values\": [" : ", {\"values\": [";
-            for (int p = 0; p < 4 && b < colours; ++p) {
-                if (p > 0) text += ", ";
-                text += std::to_string(birds[static_cast<std::size_t>(b * 4 + p)]);
-            }
-            text += "]}";
-        }
-        text += no == kLevels ? "]}\n" : "]},\n";
-    }
-    return text + "]}\n";
-}
+constexpr double kTargetMs = 1.0;
 
 const std::string& Document() {
-    static const std::string document = MakeDocument();
+    static const std::string document = [] {
+        std::ifstream file(std::filesystem::path(PLUMORA_ASSET_DIR) / "levels.json",
+                           std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }();
     return document;
 }
 
-void BM_GetLevelData(benchmark::State& state) {
+template <typename Work>
+double TimeMs(Work&& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> samples) {
+    if (samples.empty()) return 0.0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+void SetFigures(benchmark::State& state, const std::string& name, const std::vector<double>& ms) {
+    if (ms.empty()) return;
+    state.counters[name + "_min_ms"] = *std::min_element(ms.begin(), ms.end());
+    state.counters[name + "_p50_ms"] = Median(ms);
+    state.counters[name + "_max_ms"] = *std::max_element(ms.begin(), ms.end());
+}
+
+void BM_GetLevelDataPaired(benchmark::State& state) {
+    if (Document().empty()) state.SkipWithError("assets/levels.json not found");
     model::LevelCore level;
     level.levelSources = Document();
     const int levelID = static_cast<int>(state.range(0));
+    simdjson::dom::parser parser;
+    std::vector<double> levelMs;
+    std::vector<double> floorMs;
+    bool even = true;
     for (auto _ : state) {
-        level.getLevelData(levelID);
-        benchmark::DoNotOptimize(level.numBoughToWin);
+        const auto measured = [&] {
+            levelMs.push_back(TimeMs([&] { level.getLevelData(levelID); }));
+            benchmark::DoNotOptimize(level.numBoughToWin);
+        };
+        const auto floor = [&] {
+            floorMs.push_back(TimeMs([&] {
+                auto root = parser.parse(Document());
+                benchmark::DoNotOptimize(root);
+            }));
+        };
+        // Alternate who goes first, so neither always runs on caches the other warmed.
+        if (even) {
+            measured();
+            floor();
+        } else {
+            floor();
+            measured();
+        }
+        even = !even;
     }
     if (level.levelData.no != levelID) state.SkipWithError("level not found");
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
+    SetFigures(state, "get", levelMs);
+    SetFigures(state, "floor", floorMs);
+    const double floorMedian = Median(floorMs);
+    state.counters["ratio_p50"] = floorMedian > 0 ? Median(levelMs) / floorMedian : 0;
+    state.counters["target_ms"] = kTargetMs;
     state.counters["doc_KiB"] = static_cast<double>(Document().size()) / 1024.0;
     model::LevelRefs::Reset();
 }
-BENCHMARK(BM_GetLevelData)->Arg(1)->Arg(kLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetLevelDataPaired)->Arg(1)->Arg(907)->Arg(2000)->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
-// The same levels written with two-space indentation, one code per line:
-// about three times the text, so the level tool writes one level per line.
-void BM_GetLevelData_Indented(benchmark::State& state) {
-    static const std::string indented = nlohmann::json::parse(Document()).dump(2);
-    model::LevelCore level;
-    level.levelSources = indented;
-    for (auto _ : state) {
-        level.getLevelData(kLevels);
-        benchmark::DoNotOptimize(level.numBoughToWin);
-    }
-    state.counters["doc_KiB"] = static_cast<double>(indented.size()) / 1024.0;
-    model::LevelRefs::Reset();
-}
-BENCHMARK(BM_GetLevelData_Indented)->Unit(benchmark::kMillisecond);
-
-// The general JSON parser alone, which getLevelData falls back on.
+// The general JSON parser alone, which getLevelData falls back on for texts
+// the fast reader leaves to it.
 void BM_ParseWithGeneralJson(benchmark::State& state) {
     for (auto _ : state) {
         auto parsed = model::ParseLevelManagerWithJson(Document());
@@ -87,20 +109,5 @@ void BM_ParseWithGeneralJson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseWithGeneralJson)->Unit(benchmark::kMillisecond);
-
-// The floor: the same text read from a file into memory.
-void BM_ReadDocumentFile(benchmark::State& state) {
-    const auto path = std::filesystem::temp_directory_path() / "plumora_levels_bench.json";
-    std::ofstream(path, std::ios::binary) << Document();
-    for (auto _ : state) {
-        std::ifstream file(path, std::ios::binary);
-        std::string text(std::filesystem::file_size(path), '\0');
-        file.read(text.data(), static_cast<std::streamsize>(text.size()));
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Document().size()));
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_ReadDocumentFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,7 @@ std::span<BoughCore* const> LevelCore::BoughsInPlay() const {
 }
 
 void LevelCore::getLevelData(int levelID) {
-    std::optional<LevelManager> parsed = ParseLevelManager(levelSources);
+    std::optional<LevelManager> parsed = ParseLevelNumbers(levelSources, levelID);
     if (!parsed) return;  // the start-up validation refuses such documents
     levelManager = std::move(*parsed);
     const auto& levels = levelManager.levels;

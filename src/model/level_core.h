@@ -36,7 +36,7 @@ public:
     virtual ~LevelCore() = default;
 
     std::string levelSources;  // the level document's text
-    LevelManager levelManager;
+    LevelManager levelManager;  // every record's number; only levelData's record has its map
     LevelData levelData;
     int numBoughToWin = 0;
     int numBough = 0;  // boughs in play, the extra bough included once added

@@ -1,217 +1,232 @@
 #include "model/level_document_reader.h"
 
-#include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <utility>
+
+#include <simdjson.h>
 
 namespace model {
 namespace {
 
+namespace od = simdjson::ondemand;
+using simdjson::SUCCESS;
+
+// simdjson's on-demand API checks only what is read, so every value is read:
+// the fields this game knows into records, any other field walked through.
+// Each step answers false for anything not vouched for.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : p(text.data()), end(text.data() + text.size()) {}
+    explicit Reader(std::optional<int> wanted) : wanted(wanted) {}
 
-    bool Document(LevelManager& manager) {
-        SkipWs();
-        if (!Object([&](std::string_view key, bool& seen) {
-                if (key != "levels") return SkipValue(0);
-                return Once(seen) && Array([&] {
-                           manager.levels.emplace_back();
-                           return Level(manager.levels.back());
-                       });
-            })) {
-            return false;
+    bool Document(od::document& document, LevelManager& manager) {
+        od::object fields;
+        if (document.get_object().get(fields) != SUCCESS) return false;
+        for (auto result : fields) {
+            od::field field;
+            if (std::move(result).get(field) != SUCCESS) return false;
+            if (field.key() == "levels") {
+                // The general parser keeps the last of repeated keys.
+                manager.levels.clear();
+                if (!Levels(field.value(), manager)) return false;
+            } else if (!Other(field)) {
+                return false;
+            }
         }
-        SkipWs();
-        return p == end;
+        // Nothing may follow the document's object.
+        return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
     }
 
 private:
-    static bool Once(bool& seen) { return !std::exchange(seen, true); }
-
-    bool Level(LevelData& level) {
-        bool seenNo = false;
-        bool seenMap = false;
-        return Object([&](std::string_view key, bool&) {
-            if (key == "no") return Once(seenNo) && Int(level.no);
-            if (key == "map") {
-                level.map.reserve(kUsualBoughs);
-                return Once(seenMap) && Array([&] {
-                           level.map.emplace_back();
-                           return BoughRecord(level.map.back());
-                       });
-            }
-            return SkipValue(0);
-        });
+    bool Levels(od::value value, LevelManager& manager) {
+        od::array records;
+        if (value.get_array().get(records) != SUCCESS) return false;
+        manager.levels.reserve(kUsualLevels);
+        bool taken = false;
+        for (auto result : records) {
+            od::object fields;
+            if (result.get_object().get(fields) != SUCCESS) return false;
+            LevelData& level = manager.levels.emplace_back();
+            if (!Level(fields, level, taken)) return false;
+        }
+        return true;
     }
 
-    bool BoughRecord(Bough& bough) {
-        bool seenValues = false;
-        return Object([&](std::string_view key, bool&) {
-            if (key != "values") return SkipValue(0);
-            return Once(seenValues) && Codes(bough.values);
-        });
+    // The map is built while the number read so far (or none yet) is the one
+    // wanted; a later repeated `no` that changes that is left to the general
+    // parser.
+    bool Level(od::object fields, LevelData& level, bool& taken) {
+        bool numbered = false;
+        bool skipped = false;
+        for (auto result : fields) {
+            od::field field;
+            if (std::move(result).get(field) != SUCCESS) return false;
+            const od::raw_json_string key = field.key();
+            if (key == "no") {
+                if (!Int(field.value(), level.no)) return false;
+                numbered = true;
+            } else if (key == "map") {
+                level.map.clear();
+                const bool build = !wanted || (!taken && (!numbered || level.no == *wanted));
+                skipped = !build;
+                if (!Map(field.value(), build ? &level.map : nullptr)) return false;
+            } else if (!Other(field)) {
+                return false;
+            }
+        }
+        if (!wanted) return true;
+        if (taken || level.no != *wanted) {
+            level.map.clear();
+            return true;
+        }
+        taken = true;
+        return !skipped;
+    }
+
+    bool Map(od::value value, std::vector<Bough>* boughs) {
+        od::array records;
+        if (value.get_array().get(records) != SUCCESS) return false;
+        if (boughs != nullptr) boughs->reserve(kUsualBoughs);
+        for (auto result : records) {
+            od::object fields;
+            if (result.get_object().get(fields) != SUCCESS) return false;
+            Bough* bough = boughs != nullptr ? &boughs->emplace_back() : nullptr;
+            for (auto fieldResult : fields) {
+                od::field field;
+                if (std::move(fieldResult).get(field) != SUCCESS) return false;
+                if (field.key() == "values") {
+                    if (!Codes(field.value(), bough)) return false;
+                } else if (!Other(field)) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     // Gathered on the stack first, so that each bough allocates once.
-    bool Codes(std::vector<int>& values) {
-        std::array<int, 8> codes{};
+    bool Codes(od::value value, Bough* bough) {
+        od::array codes;
+        if (value.get_array().get(codes) != SUCCESS) return false;
+        int gathered[kUsualPerches];
         std::size_t count = 0;
-        const bool read = Array([&] {
-            int code = 0;
-            if (!Int(code)) return false;
-            if (count < codes.size()) {
-                codes[count++] = code;
-            } else {
-                if (values.empty()) values.assign(codes.begin(), codes.end());
-                values.push_back(code);
+        std::vector<int> more;
+        for (auto result : codes) {
+            od::value code;
+            int read = 0;
+            if (result.get(code) != SUCCESS || !Int(code, read)) return false;
+            if (count < kUsualPerches) {
+                gathered[count++] = read;
+            } else if (bough != nullptr) {
+                more.push_back(read);
             }
-            return true;
-        });
-        if (read && values.empty()) values.assign(codes.begin(), codes.begin() + count);
-        return read;
-    }
-
-    // `member(key, seen)` reads the value after the colon; `seen` is one flag
-    // per object, for the caller's single known key.
-    template <class Member>
-    bool Object(Member&& member) {
-        if (!Take('{')) return false;
-        bool seen = false;
-        SkipWs();
-        if (Take('}')) return true;
-        for (;;) {
-            SkipWs();
-            std::string_view key;
-            if (!String(key)) return false;
-            SkipWs();
-            if (!Take(':')) return false;
-            SkipWs();
-            if (!member(key, seen)) return false;
-            SkipWs();
-            if (Take('}')) return true;
-            if (!Take(',')) return false;
         }
-    }
-
-    template <class Element>
-    bool Array(Element&& element) {
-        if (!Take('[')) return false;
-        SkipWs();
-        if (Take(']')) return true;
-        for (;;) {
-            SkipWs();
-            if (!element()) return false;
-            SkipWs();
-            if (Take(']')) return true;
-            if (!Take(',')) return false;
-        }
-    }
-
-    // Plain ASCII without escapes; anything else is left to the general parser.
-    bool String(std::string_view& out) {
-        if (!Take('"')) return false;
-        const char* start = p;
-        while (p < end && *p != '"') {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c < 0x20 || c >= 0x80 || c == '\\') return false;
-            ++p;
-        }
-        if (p == end) return false;
-        out = std::string_view(start, static_cast<std::size_t>(p - start));
-        ++p;
+        if (bough == nullptr) return true;
+        bough->values.assign(gathered, gathered + count);
+        bough->values.insert(bough->values.end(), more.begin(), more.end());
         return true;
     }
 
-    bool Int(int& out) {
-        const bool negative = Take('-');
-        if (p == end || !IsDigit(*p)) return false;
-        if (*p == '0' && p + 1 < end && IsDigit(p[1])) return false;  // no leading zeros
-        long long value = 0;
-        while (p < end && IsDigit(*p)) {
-            value = value * 10 + (*p++ - '0');
-            if (value > static_cast<long long>(INT_MAX) + 1) return false;
-        }
-        if (p < end && (*p == '.' || *p == 'e' || *p == 'E')) return false;
-        value = negative ? -value : value;
-        if (value < INT_MIN || value > INT_MAX) return false;
-        out = static_cast<int>(value);
+    // Only a plain integer within int range: the general parser converts
+    // floats, booleans and larger numbers its own way, so those are left to it.
+    static bool Int(od::value value, int& out) {
+        std::int64_t read = 0;
+        if (value.get_int64().get(read) != SUCCESS) return false;
+        if (read < INT_MIN || read > INT_MAX) return false;
+        out = static_cast<int>(read);
         return true;
     }
 
-    // Any JSON value this reader can vouch for, read and dropped.
-    bool SkipValue(int depth) {
-        if (depth > kMaxDepth || p == end) return false;
-        switch (*p) {
-            case '{':
-                return Object([&](std::string_view, bool&) { return SkipValue(depth + 1); });
-            case '[':
-                return Array([&] { return SkipValue(depth + 1); });
-            case '"': {
-                std::string_view ignored;
-                return String(ignored);
+    bool Other(od::field& field) {
+        std::string_view key;
+        return field.unescaped_key().get(key) == SUCCESS && Walk(field.value(), 0);
+    }
+
+    // Reads a field this game does not use, so that simdjson checks it.
+    bool Walk(od::value value, int depth) {
+        if (depth > kMaxDepth) return false;
+        od::json_type type;
+        if (value.type().get(type) != SUCCESS) return false;
+        switch (type) {
+            case od::json_type::object: {
+                od::object fields;
+                if (value.get_object().get(fields) != SUCCESS) return false;
+                for (auto result : fields) {
+                    od::field field;
+                    std::string_view key;
+                    if (std::move(result).get(field) != SUCCESS ||
+                        field.unescaped_key().get(key) != SUCCESS ||
+                        !Walk(field.value(), depth + 1)) {
+                        return false;
+                    }
+                }
+                return true;
             }
-            case 't':
-                return Word("true");
-            case 'f':
-                return Word("false");
-            case 'n':
-                return Word("null");
-            default:
-                return Number();
+            case od::json_type::array: {
+                od::array elements;
+                if (value.get_array().get(elements) != SUCCESS) return false;
+                for (auto result : elements) {
+                    od::value element;
+                    if (result.get(element) != SUCCESS || !Walk(element, depth + 1)) return false;
+                }
+                return true;
+            }
+            case od::json_type::string: {
+                std::string_view text;
+                return value.get_string().get(text) == SUCCESS;
+            }
+            case od::json_type::number: {
+                double number = 0;
+                return value.get_double().get(number) == SUCCESS;
+            }
+            case od::json_type::boolean: {
+                bool flag = false;
+                return value.get_bool().get(flag) == SUCCESS;
+            }
+            case od::json_type::null: {
+                bool null = false;
+                return value.is_null().get(null) == SUCCESS && null;
+            }
         }
+        return false;
     }
-
-    bool Number() {
-        Take('-');
-        if (p == end || !IsDigit(*p)) return false;
-        if (!Take('0')) Digits();
-        if (Take('.') && !Digits()) return false;
-        if (p < end && (*p == 'e' || *p == 'E')) {
-            ++p;
-            if (!Take('+')) Take('-');
-            if (!Digits()) return false;
-        }
-        return true;
-    }
-
-    bool Digits() {
-        const char* start = p;
-        while (p < end && IsDigit(*p)) ++p;
-        return p != start;
-    }
-
-    bool Word(std::string_view word) {
-        if (static_cast<std::size_t>(end - p) < word.size()) return false;
-        if (std::string_view(p, word.size()) != word) return false;
-        p += word.size();
-        return true;
-    }
-
-    bool Take(char c) {
-        if (p == end || *p != c) return false;
-        ++p;
-        return true;
-    }
-
-    void SkipWs() {
-        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
-    }
-
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     static constexpr int kMaxDepth = 64;
+    static constexpr std::size_t kUsualLevels = 2048;
     static constexpr std::size_t kUsualBoughs = 12;
-    const char* p;
-    const char* end;
+    static constexpr std::size_t kUsualPerches = 8;
+    std::optional<int> wanted;  // empty: every map is built
 };
+
+std::optional<LevelManager> Read(std::string_view text, std::optional<int> wanted) {
+    // The two parsers disagree on some unpaired surrogates; level documents
+    // have no escapes, so the general parser decides those rare texts.
+    if (text.find("\\u") != std::string_view::npos) return std::nullopt;
+    // Kept between calls: the parser's buffers and the padded copy simdjson
+    // reads from are sized to the document once.
+    thread_local od::parser parser;
+    thread_local std::vector<char> padded;
+    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::memcpy(padded.data(), text.data(), text.size());
+    std::memset(padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    od::document document;
+    if (parser.iterate(padded.data(), text.size(), padded.size()).get(document) != SUCCESS) {
+        return std::nullopt;
+    }
+    LevelManager manager;
+    if (!Reader(wanted).Document(document, manager)) return std::nullopt;
+    return manager;
+}
 
 }  // namespace
 
 std::optional<LevelManager> ReadLevelDocumentFast(std::string_view text) {
-    LevelManager manager;
-    if (!Reader(text).Document(manager)) return std::nullopt;
-    return manager;
+    return Read(text, std::nullopt);
+}
+
+std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID) {
+    return Read(text, levelID);
 }
 
 }  // namespace model

@@ -1,13 +1,14 @@
 #pragma once
-// A fast reader for the level document, because getLevelData reads the whole
-// document on every level load and the general JSON parser takes several
-// times the budget on a document of a few thousand levels.
+// The level document read with simdjson, because getLevelData reads the whole
+// document on every level load and the general JSON parser takes ten times the
+// budget on the shipped 2,000 levels.
 //
-// It reads only what it fully understands: valid JSON whose `levels`, `no`,
-// `map` and `values` have the expected types (integers within int range),
-// with plain ASCII strings and no repeated known field. Anything else answers
-// nothing, and the caller reads the text with the general parser, which
-// decides. When it does answer, the records equal the general parser's.
+// It answers only what it can vouch for: JSON simdjson accepts, without
+// `\u` escapes, whose `levels`, `no`, `map` and `values` have the expected
+// types (integers within int range; a repeated field counts once, the last
+// one, as in the general parser). Anything else answers nothing, and the
+// caller reads the text with the general parser, which decides. When it does
+// answer, the records equal the general parser's.
 
 #include <optional>
 #include <string_view>
@@ -16,6 +17,11 @@
 
 namespace model {
 
+// Every record of the document.
 std::optional<LevelManager> ReadLevelDocumentFast(std::string_view text);
+
+// Every record with its number, but only the first one numbered levelID with
+// its map: building every bough of every level costs more than the parse.
+std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID);
 
 }  // namespace model

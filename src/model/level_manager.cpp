@@ -19,6 +19,21 @@ std::optional<LevelManager> ParseLevelManagerWithJson(std::string_view text) {
     }
 }
 
+std::optional<LevelManager> ParseLevelNumbers(std::string_view text, int levelID) {
+    if (auto fast = ReadLevelNumbersFast(text, levelID)) return fast;
+    std::optional<LevelManager> manager = ParseLevelManagerWithJson(text);
+    if (!manager) return std::nullopt;
+    bool taken = false;
+    for (LevelData& level : manager->levels) {
+        if (!taken && level.no == levelID) {
+            taken = true;
+        } else {
+            level.map.clear();
+        }
+    }
+    return manager;
+}
+
 int CountBirds(const LevelData& level) {
     int birds = 0;
     for (const auto& bough : level.map) birds += static_cast<int>(bough.values.size());

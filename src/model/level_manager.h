@@ -38,6 +38,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelManager, levels)
 std::optional<LevelManager> ParseLevelManager(std::string_view text);
 // The same with the general JSON parser alone.
 std::optional<LevelManager> ParseLevelManagerWithJson(std::string_view text);
+// Every record with its number, the first one numbered levelID also with its
+// map (the others' maps left empty), or nothing as above.
+std::optional<LevelManager> ParseLevelNumbers(std::string_view text, int levelID);
 
 // Birds of a level: the entries of all its `values`.
 int CountBirds(const LevelData& level);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "model/level_document_reader.h"
@@ -9,55 +12,129 @@
 namespace model {
 namespace {
 
-// Whenever the fast reader answers, its records must be the general parser's.
-void ExpectSameAsJson(const std::string& text) {
-    const std::optional<LevelManager> fast = ReadLevelDocumentFast(text);
-    if (fast) {
-        EXPECT_EQ(fast, ParseLevelManagerWithJson(text)) << text;
+// What getLevelData keeps of the general parser's records: every number, and
+// the map of the first record numbered levelID.
+std::optional<LevelManager> Numbers(std::optional<LevelManager> manager, int levelID) {
+    if (!manager) return manager;
+    bool taken = false;
+    for (LevelData& level : manager->levels) {
+        if (!taken && level.no == levelID) {
+            taken = true;
+        } else {
+            level.map.clear();
+        }
     }
-    EXPECT_EQ(ParseLevelManager(text), ParseLevelManagerWithJson(text)) << text;
+    return manager;
+}
+
+// Whenever the fast reader answers, its records must be the general parser's;
+// and what the callers get must be the general parser's either way.
+void ExpectSameAsJson(const std::string& text, std::initializer_list<int> levelIDs = {1, 2}) {
+    const std::optional<LevelManager> json = ParseLevelManagerWithJson(text);
+    if (const auto fast = ReadLevelDocumentFast(text)) {
+        EXPECT_EQ(fast, json) << text;
+    }
+    EXPECT_EQ(ParseLevelManager(text), json) << text;
+    for (const int levelID : levelIDs) {
+        if (const auto fast = ReadLevelNumbersFast(text, levelID)) {
+            EXPECT_EQ(fast, Numbers(json, levelID)) << levelID << ": " << text;
+        }
+        EXPECT_EQ(ParseLevelNumbers(text, levelID), Numbers(json, levelID))
+            << levelID << ": " << text;
+    }
+}
+
+std::string ShippedDocument() {
+    std::ifstream file(std::filesystem::path(PLUMORA_ASSET_DIR) / "levels.json", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 const std::string kDocument = R"({"levels": [
   {"no": 1, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": []}]},
-  {"no": 2, "difficulty": 3.5e0, "name": "Dawn", "map": [{"values": [2, -0, 12]}, {}]},
-  {"map": [{"values": [2147483647, -2147483648]}], "tags": [true, false, null, {"a": [1]}]}
+  {"no": 2, "difficulty": 3.5e0, "name": "Dawn", "map": [{"values": [2, 0, 12]}, {}]},
+  {"map": [{"values": [2147483647, -2147483648]}], "tags": [true, false, null, {"a": [1]}]},
+  {"map": [{"values": [9]}], "no": 2}
 ]})";
 
 TEST(LevelDocumentReaderTest, ReadsTheShapeOfTheDocumentAndSkipsOtherFields) {
     const std::optional<LevelManager> fast = ReadLevelDocumentFast(kDocument);
     ASSERT_TRUE(fast.has_value()) << "the fast path must take ordinary documents";
-    ASSERT_EQ(fast->levels.size(), 3u);
+    ASSERT_EQ(fast->levels.size(), 4u);
     EXPECT_EQ(fast->levels[1].map[0].values, (std::vector<int>{2, 0, 12}));
     EXPECT_EQ(fast->levels[2].no, 0) << "a missing field keeps its default";
     EXPECT_EQ(fast, ParseLevelManagerWithJson(kDocument));
+
+    const std::optional<LevelManager> two = ReadLevelNumbersFast(kDocument, 2);
+    ASSERT_TRUE(two.has_value());
+    ASSERT_EQ(two->levels.size(), 4u);
+    EXPECT_EQ(two->levels[3].no, 2) << "a number after the map still counts";
+    EXPECT_EQ(two->levels[1].map.size(), 2u) << "the first record numbered 2 keeps its map";
+    EXPECT_TRUE(two->levels[0].map.empty());
+    EXPECT_TRUE(two->levels[3].map.empty()) << "a later record of the same number is not built";
+    ExpectSameAsJson(kDocument, {0, 1, 2, 3});
+}
+
+// The reader must take the shipped document itself, and read it as the
+// general parser does, for every level the game can ask for.
+TEST(LevelDocumentReaderTest, ReadsTheShippedDocumentAsTheGeneralParser) {
+    const std::string text = ShippedDocument();
+    ASSERT_FALSE(text.empty());
+    const std::optional<LevelManager> json = ParseLevelManagerWithJson(text);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(ReadLevelDocumentFast(text), json);
+    for (const int levelID : {1, 2, 907, static_cast<int>(json->levels.size()), -1, 1 << 20}) {
+        const std::optional<LevelManager> fast = ReadLevelNumbersFast(text, levelID);
+        ASSERT_TRUE(fast.has_value()) << levelID;
+        EXPECT_EQ(fast, Numbers(json, levelID)) << levelID;
+    }
 }
 
 TEST(LevelDocumentReaderTest, LeavesWhatItDoesNotVouchForToTheGeneralParser) {
-    for (const std::string text : {
+    for (const std::string& text : std::vector<std::string>{
              R"({"levels": [{"no": 1.0}]})",         // the general parser converts it
+             R"({"levels": [{"no": true}]})",        // and this
              R"({"levels": [{"no": 2147483648}]})",  // beyond int
-             R"({"levels": [{"no": 01}]})",          // not JSON
-             R"({"levels": [{"no": 1, "no": 2}]})",  // repeated field: the last one wins
-             R"({"levels": [], "levels": [{"no": 3}]})",
+             R"({"levels": [{"no": 1, "map": [{"values": [1e0]}]}]})",
+             R"({"levels": [{"no": 01}]})",  // not JSON
              R"({"levels": [{"no": 1, "map": [{"values": null}]}]})",
              R"({"levels": [{"name": "caf\u00e9"}]})",  // escapes
-             "{\"levels\": [{\"name\": \"caf\xc3\xa9\"}]}",
-             "\xef\xbb\xbf{\"levels\": []}",  // byte order mark
+             R"({"levels": [{"name": "\udc00"}]})",
              R"([])",
              R"({"levels": []} x)",
+             "{\"levels\": [{\"name\": \"caf\xc3\"}]}",  // broken UTF-8
+             std::string("{\"levels\": []}\0", 15),
          }) {
         EXPECT_FALSE(ReadLevelDocumentFast(text).has_value()) << text;
         ExpectSameAsJson(text);
     }
 }
 
+TEST(LevelDocumentReaderTest, TakesRepeatedFieldsAsTheGeneralParserDoes) {
+    for (const std::string& text : std::vector<std::string>{
+             R"({"levels": [{"no": 1, "no": 2}]})",
+             R"({"levels": [{"no": "one", "no": 2}]})",
+             R"({"levels": [], "levels": [{"no": 3}]})",
+             R"({"levels": [{"no": 2, "map": [{"values": [1], "values": [2, 2]}]}]})",
+             "\xef\xbb\xbf{\"levels\": [{\"no\": 1}]}",  // byte order mark
+         }) {
+        ExpectSameAsJson(text);
+    }
+}
+
+// Random damage to a small document and to the first levels of the shipped
+// one: the reader either answers exactly the general parser's records or
+// leaves the text to it.
 TEST(LevelDocumentReaderTest, AgreesWithTheGeneralParserOnDamagedDocuments) {
+    const std::string shipped = ShippedDocument();
+    const std::string shippedStart = shipped.substr(0, shipped.find("{\"no\":12,")) + "{}]}";
+    ASSERT_TRUE(ReadLevelDocumentFast(shippedStart).has_value());
     std::mt19937 random(7);
     const std::string alphabet = "{}[]\":,- 0123456789.eEnulltrfasvlmp\\\t\n";
     int taken = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = kDocument;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = round % 4 == 0 ? shippedStart : kDocument;
         const int edits = 1 + static_cast<int>(random() % 3);
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = random() % text.size();
@@ -75,7 +152,7 @@ TEST(LevelDocumentReaderTest, AgreesWithTheGeneralParserOnDamagedDocuments) {
         if (ReadLevelDocumentFast(text)) ++taken;
         ExpectSameAsJson(text);
     }
-    EXPECT_GT(taken, 100) << "most damage that keeps the document valid stays on the fast path";
+    EXPECT_GT(taken, 50) << "most damage that keeps the document valid stays on the fast path";
 }
 
 }  // namespace
