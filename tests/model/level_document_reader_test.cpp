@@ -12,19 +12,23 @@
 namespace model {
 namespace {
 
-// What getLevelData keeps of the general parser's records: every number, and
-// the map of the first record numbered levelID.
-std::optional<LevelManager> Numbers(std::optional<LevelManager> manager, int levelID) {
-    if (!manager) return manager;
-    bool taken = false;
-    for (LevelData& level : manager->levels) {
-        if (!taken && level.no == levelID) {
-            taken = true;
-        } else {
-            level.map.clear();
-        }
+// getLevelData's view of the general parser's records: every number, and the
+// map of the first record numbered levelID only.
+void ExpectNumbers(const std::optional<LevelManager>& read,
+                   const std::optional<LevelManager>& json, int levelID,
+                   const std::string& text) {
+    ASSERT_EQ(read.has_value(), json.has_value()) << levelID << ": " << text;
+    if (!json) return;
+    ASSERT_EQ(read->levels.size(), json->levels.size()) << levelID << ": " << text;
+    bool seen = false;
+    for (std::size_t i = 0; i < json->levels.size(); ++i) {
+        const LevelData& expected = json->levels[i];
+        const bool first = !seen && expected.no == levelID;
+        seen = seen || first;
+        EXPECT_EQ(read->levels[i].no, expected.no) << levelID << ": " << text;
+        EXPECT_EQ(read->levels[i].map, first ? expected.map : std::vector<Bough>{})
+            << "record " << i << " for " << levelID << ": " << text;
     }
-    return manager;
 }
 
 // Whenever the fast reader answers, its records must be the general parser's;
@@ -37,10 +41,9 @@ void ExpectSameAsJson(const std::string& text, std::initializer_list<int> levelI
     EXPECT_EQ(ParseLevelManager(text), json) << text;
     for (const int levelID : levelIDs) {
         if (const auto fast = ReadLevelNumbersFast(text, levelID)) {
-            EXPECT_EQ(fast, Numbers(json, levelID)) << levelID << ": " << text;
+            ExpectNumbers(fast, json, levelID, text);
         }
-        EXPECT_EQ(ParseLevelNumbers(text, levelID), Numbers(json, levelID))
-            << levelID << ": " << text;
+        ExpectNumbers(ParseLevelNumbers(text, levelID), json, levelID, text);
     }
 }
 
@@ -87,7 +90,7 @@ TEST(LevelDocumentReaderTest, ReadsTheShippedDocumentAsTheGeneralParser) {
     for (const int levelID : {1, 2, 907, static_cast<int>(json->levels.size()), -1, 1 << 20}) {
         const std::optional<LevelManager> fast = ReadLevelNumbersFast(text, levelID);
         ASSERT_TRUE(fast.has_value()) << levelID;
-        EXPECT_EQ(fast, Numbers(json, levelID)) << levelID;
+        ExpectNumbers(fast, json, levelID, "the shipped document");
     }
 }
 
