@@ -1,10 +1,14 @@
-// getLevelData parses the whole level document on every level load. These
-// measure it on the shipped assets/levels.json.
+// getLevelData reads the level document on every level load. These measure
+// it on the shipped assets/levels.json, each call timed alone against a floor
+// timed beside it (alternating who goes first); the counters give the min,
+// median and max of each in milliseconds, the ratio of the medians and the
+// target.
 //
-// BM_GetLevelDataPaired is the figure to read: it alternates one getLevelData
-// and one bare simdjson parse of the same text (the floor: the parse without
-// records), timing each alone; its counters give the min, median and max of
-// each in milliseconds, the ratio of the medians and the target.
+// BM_GetLevelDataFirstRead: a document not read before (two texts that differ
+//   in one trailing byte, alternated), against the floor of bare simdjson
+//   on-demand calls walking the same text and reading every number.
+// BM_GetLevelDataRepeat: the same bytes again, as on every level load after
+//   the first, against the floor of comparing the bytes with the last ones.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -58,46 +62,98 @@ void SetFigures(benchmark::State& state, const std::string& name, const std::vec
     state.counters[name + "_max_ms"] = *std::max_element(ms.begin(), ms.end());
 }
 
-void BM_GetLevelDataPaired(benchmark::State& state) {
-    if (Document().empty()) state.SkipWithError("assets/levels.json not found");
-    model::LevelCore level;
-    level.levelSources = Document();
-    const int levelID = static_cast<int>(state.range(0));
-    simdjson::dom::parser parser;
-    std::vector<double> levelMs;
+// The bare walk: every level's number and every bird code read as integers.
+std::int64_t WalkDocument(simdjson::ondemand::parser& parser, const simdjson::padded_string& text) {
+    std::int64_t sum = 0;
+    auto document = parser.iterate(text);
+    for (auto level : document["levels"]) {
+        for (auto field : level.get_object()) {
+            if (field.key() == "no") {
+                sum += field.value().get_int64().value_unsafe();
+            } else {
+                for (auto bough : field.value().get_array()) {
+                    for (auto code : bough["values"]) sum += code.get_int64().value_unsafe();
+                }
+            }
+        }
+    }
+    return sum;
+}
+
+// Each of the two returns the milliseconds of its own timed part.
+template <typename Measured, typename Floor>
+void Paired(benchmark::State& state, Measured&& measured, Floor&& floor) {
+    std::vector<double> measuredMs;
     std::vector<double> floorMs;
     bool even = true;
     for (auto _ : state) {
-        const auto measured = [&] {
-            levelMs.push_back(TimeMs([&] { level.getLevelData(levelID); }));
-            benchmark::DoNotOptimize(level.numBoughToWin);
-        };
-        const auto floor = [&] {
-            floorMs.push_back(TimeMs([&] {
-                auto root = parser.parse(Document());
-                benchmark::DoNotOptimize(root);
-            }));
-        };
-        // Alternate who goes first, so neither always runs on caches the other warmed.
         if (even) {
-            measured();
-            floor();
+            measuredMs.push_back(measured());
+            floorMs.push_back(floor());
         } else {
-            floor();
-            measured();
+            floorMs.push_back(floor());
+            measuredMs.push_back(measured());
         }
         even = !even;
     }
-    if (level.levelData.no != levelID) state.SkipWithError("level not found");
-    SetFigures(state, "get", levelMs);
+    SetFigures(state, "get", measuredMs);
     SetFigures(state, "floor", floorMs);
     const double floorMedian = Median(floorMs);
-    state.counters["ratio_p50"] = floorMedian > 0 ? Median(levelMs) / floorMedian : 0;
+    state.counters["ratio_p50"] = floorMedian > 0 ? Median(measuredMs) / floorMedian : 0;
     state.counters["target_ms"] = kTargetMs;
     state.counters["doc_KiB"] = static_cast<double>(Document().size()) / 1024.0;
+}
+
+void BM_GetLevelDataFirstRead(benchmark::State& state) {
+    if (Document().empty()) state.SkipWithError("assets/levels.json not found");
+    const int levelID = static_cast<int>(state.range(0));
+    const std::string texts[2] = {Document(), Document() + "\n"};
+    const simdjson::padded_string padded[2] = {simdjson::padded_string(texts[0]),
+                                               simdjson::padded_string(texts[1])};
+    simdjson::ondemand::parser parser;
+    model::LevelCore level;
+    int measuredTurn = 0;
+    int floorTurn = 0;
+    Paired(
+        state,
+        [&] {
+            level.levelSources = texts[measuredTurn++ % 2];
+            const double ms = TimeMs([&] { level.getLevelData(levelID); });
+            benchmark::DoNotOptimize(level.numBoughToWin);
+            return ms;
+        },
+        [&] {
+            const auto& text = padded[floorTurn++ % 2];
+            return TimeMs([&] { benchmark::DoNotOptimize(WalkDocument(parser, text)); });
+        });
+    if (level.levelData.no != levelID) state.SkipWithError("level not found");
     model::LevelRefs::Reset();
 }
-BENCHMARK(BM_GetLevelDataPaired)->Arg(1)->Arg(907)->Arg(2000)->Iterations(300)
+
+void BM_GetLevelDataRepeat(benchmark::State& state) {
+    if (Document().empty()) state.SkipWithError("assets/levels.json not found");
+    const int levelID = static_cast<int>(state.range(0));
+    model::LevelCore level;
+    level.levelSources = Document();
+    level.getLevelData(levelID);
+    const std::string last = Document();
+    Paired(
+        state,
+        [&] {
+            const double ms = TimeMs([&] { level.getLevelData(levelID); });
+            benchmark::DoNotOptimize(level.numBoughToWin);
+            return ms;
+        },
+        [&] {
+            return TimeMs([&] { benchmark::DoNotOptimize(level.levelSources == last); });
+        });
+    if (level.levelData.no != levelID) state.SkipWithError("level not found");
+    model::LevelRefs::Reset();
+}
+
+BENCHMARK(BM_GetLevelDataFirstRead)->Arg(1)->Arg(907)->Arg(2000)->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetLevelDataRepeat)->Arg(1)->Arg(907)->Arg(2000)->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
 // The general JSON parser alone, which getLevelData falls back on for texts

@@ -13,14 +13,22 @@ namespace {
 namespace od = simdjson::ondemand;
 using simdjson::SUCCESS;
 
+// Where each record of a document lies: its number and its bytes.
+struct LevelIndex {
+    std::vector<int> numbers;
+    std::vector<std::string_view> records;
+};
+
 // simdjson's on-demand API checks only what is read, so every value is read:
 // the fields this game knows into records, any other field walked through.
 // Each step answers false for anything not vouched for.
 class Reader {
 public:
-    explicit Reader(std::optional<int> wanted) : wanted(wanted) {}
+    // With an index, the records are located and numbered but no map is built.
+    explicit Reader(LevelIndex* index = nullptr) : index(index) {}
 
     bool Document(od::document& document, LevelManager& manager) {
+        if (index != nullptr) *index = {};
         od::object fields;
         if (document.get_object().get(fields) != SUCCESS) return false;
         for (auto result : fields) {
@@ -29,7 +37,8 @@ public:
             if (field.key() == "levels") {
                 // The general parser keeps the last of repeated keys.
                 manager.levels.clear();
-                if (!Levels(field.value(), manager)) return false;
+                if (index != nullptr) *index = {};
+                if (!Levels(document, field.value(), manager)) return false;
             } else if (!Other(field)) {
                 return false;
             }
@@ -38,50 +47,52 @@ public:
         return document.current_location().error() == simdjson::OUT_OF_BOUNDS;
     }
 
+    // One record alone (its bytes as located by an index), map included.
+    bool Record(od::document& document, LevelData& level) {
+        od::object fields;
+        return document.get_object().get(fields) == SUCCESS && Level(fields, level) &&
+               document.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    }
+
 private:
-    bool Levels(od::value value, LevelManager& manager) {
+    bool Levels(od::document& document, od::value value, LevelManager& manager) {
         od::array records;
         if (value.get_array().get(records) != SUCCESS) return false;
         manager.levels.reserve(kUsualLevels);
-        bool taken = false;
         for (auto result : records) {
+            od::value record;
+            if (result.get(record) != SUCCESS) return false;
+            const char* start = nullptr;
+            if (record.current_location().get(start) != SUCCESS) return false;
             od::object fields;
-            if (result.get_object().get(fields) != SUCCESS) return false;
+            if (record.get_object().get(fields) != SUCCESS) return false;
             LevelData& level = manager.levels.emplace_back();
-            if (!Level(fields, level, taken)) return false;
+            if (!Level(fields, level)) return false;
+            if (index != nullptr) {
+                const char* end = nullptr;
+                if (document.current_location().get(end) != SUCCESS) return false;
+                index->numbers.push_back(level.no);
+                index->records.emplace_back(start, static_cast<std::size_t>(end - start));
+            }
         }
         return true;
     }
 
-    // The map is built while the number read so far (or none yet) is the one
-    // wanted; a later repeated `no` that changes that is left to the general
-    // parser.
-    bool Level(od::object fields, LevelData& level, bool& taken) {
-        bool numbered = false;
-        bool skipped = false;
+    bool Level(od::object fields, LevelData& level) {
         for (auto result : fields) {
             od::field field;
             if (std::move(result).get(field) != SUCCESS) return false;
             const od::raw_json_string key = field.key();
             if (key == "no") {
                 if (!Int(field.value(), level.no)) return false;
-                numbered = true;
             } else if (key == "map") {
                 level.map.clear();
-                const bool build = !wanted || (!taken && (!numbered || level.no == *wanted));
-                skipped = !build;
-                if (!Map(field.value(), build ? &level.map : nullptr)) return false;
+                if (!Map(field.value(), index == nullptr ? &level.map : nullptr)) return false;
             } else if (!Other(field)) {
                 return false;
             }
         }
-        if (!wanted) return true;
-        if (taken || level.no != *wanted) {
-            level.map.clear();
-            return true;
-        }
-        taken = true;
-        return !skipped;
+        return true;
     }
 
     bool Map(od::value value, std::vector<Bough>* boughs) {
@@ -196,37 +207,90 @@ private:
     static constexpr std::size_t kUsualLevels = 2048;
     static constexpr std::size_t kUsualBoughs = 12;
     static constexpr std::size_t kUsualPerches = 8;
-    std::optional<int> wanted;  // empty: every map is built
+    LevelIndex* index;
 };
 
-std::optional<LevelManager> Read(std::string_view text, std::optional<int> wanted) {
-    // The two parsers disagree on some unpaired surrogates; level documents
-    // have no escapes, so the general parser decides those rare texts.
-    if (text.find("\\u") != std::string_view::npos) return std::nullopt;
-    // Kept between calls: the parser's buffers and the padded copy simdjson
-    // reads from are sized to the document once.
-    thread_local od::parser parser;
-    thread_local std::vector<char> padded;
+// Copies the text where simdjson may read past its end, then parses it.
+bool Iterate(od::parser& parser, std::vector<char>& padded, std::string_view text,
+             od::document& document) {
     padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
     std::memcpy(padded.data(), text.data(), text.size());
     std::memset(padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-    od::document document;
-    if (parser.iterate(padded.data(), text.size(), padded.size()).get(document) != SUCCESS) {
-        return std::nullopt;
-    }
-    LevelManager manager;
-    if (!Reader(wanted).Document(document, manager)) return std::nullopt;
-    return manager;
+    return parser.iterate(padded.data(), text.size(), padded.size()).get(document) == SUCCESS;
 }
+
+// The two parsers disagree on some unpaired surrogates; level documents have
+// no escapes, so the general parser decides those rare texts.
+bool HasUnicodeEscape(std::string_view text) {
+    return text.find("\\u") != std::string_view::npos;
+}
+
+// The last document read for getLevelData, located record by record: while
+// its bytes are unchanged, a call reads only the record asked for. Kept per
+// thread with the parser, whose buffers are sized to the document once.
+struct LevelCache {
+    od::parser parser;
+    std::vector<char> bytes;  // the document, padded for simdjson
+    std::size_t size = 0;
+    bool indexed = false;
+    LevelIndex index;
+    od::parser recordParser;
+    std::vector<char> recordBytes;
+
+    bool Holds(std::string_view text) const {
+        return indexed && size == text.size() && std::memcmp(bytes.data(), text.data(), size) == 0;
+    }
+
+    bool Index(std::string_view text) {
+        indexed = false;
+        size = text.size();
+        od::document document;
+        LevelManager numbered;
+        if (HasUnicodeEscape(text) || !Iterate(parser, bytes, text, document) ||
+            !Reader(&index).Document(document, numbered)) {
+            return false;
+        }
+        indexed = true;
+        return true;
+    }
+
+    std::optional<LevelManager> Numbers(int levelID) {
+        LevelManager manager;
+        manager.levels.resize(index.numbers.size());
+        bool taken = false;
+        for (std::size_t i = 0; i < index.numbers.size(); ++i) {
+            LevelData& level = manager.levels[i];
+            level.no = index.numbers[i];
+            if (taken || level.no != levelID) continue;
+            taken = true;
+            od::document document;
+            if (!Iterate(recordParser, recordBytes, index.records[i], document) ||
+                !Reader().Record(document, level)) {
+                return std::nullopt;  // cannot happen for bytes the index has read
+            }
+        }
+        return manager;
+    }
+};
 
 }  // namespace
 
 std::optional<LevelManager> ReadLevelDocumentFast(std::string_view text) {
-    return Read(text, std::nullopt);
+    if (HasUnicodeEscape(text)) return std::nullopt;
+    thread_local od::parser parser;
+    thread_local std::vector<char> padded;
+    od::document document;
+    LevelManager manager;
+    if (!Iterate(parser, padded, text, document) || !Reader().Document(document, manager)) {
+        return std::nullopt;
+    }
+    return manager;
 }
 
 std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID) {
-    return Read(text, levelID);
+    thread_local LevelCache cache;
+    if (!cache.Holds(text) && !cache.Index(text)) return std::nullopt;
+    return cache.Numbers(levelID);
 }
 
 }  // namespace model

@@ -79,6 +79,24 @@ TEST(LevelDocumentReaderTest, ReadsTheShapeOfTheDocumentAndSkipsOtherFields) {
     ExpectSameAsJson(kDocument, {0, 1, 2, 3});
 }
 
+// The located records are kept while the bytes are unchanged: a document
+// changed in place, even to the same length, is read again.
+TEST(LevelDocumentReaderTest, ReadsTheDocumentAgainWhenItsBytesChange) {
+    std::string text = kDocument;
+    ASSERT_EQ(ReadLevelNumbersFast(text, 1)->levels[0].map[0].values,
+              (std::vector<int>{0, 1, 0, 1}));
+    text[text.find("[0, 1, 0, 1]") + 1] = '7';
+    ASSERT_EQ(ReadLevelNumbersFast(text, 1)->levels[0].map[0].values,
+              (std::vector<int>{7, 1, 0, 1}));
+    text[text.find("\"no\": 1")  + 6] = '5';
+    const std::optional<LevelManager> five = ReadLevelNumbersFast(text, 5);
+    ASSERT_TRUE(five.has_value());
+    EXPECT_EQ(five->levels[0].no, 5);
+    EXPECT_EQ(five->levels[0].map.size(), 3u);
+    EXPECT_FALSE(ReadLevelNumbersFast(text + "x", 5).has_value());
+    ExpectSameAsJson(text, {5, 1});
+}
+
 // The reader must take the shipped document itself, and read it as the
 // general parser does, for every level the game can ask for.
 TEST(LevelDocumentReaderTest, ReadsTheShippedDocumentAsTheGeneralParser) {
