@@ -28,6 +28,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.help = true;
             continue;
         }
+        if (a == "--no-ads") {
+            o.noAds = true;
+            continue;
+        }
         const bool takesValue = a == "--size" || a == "--data-dir" || a == "--assets" ||
                                 a == "--screenshot" || a == "--settle";
         if (!takesValue) {
@@ -64,6 +68,8 @@ std::string UsageText(const std::string& program) {
            "  --assets DIR        the game's assets folder\n"
            "  --screenshot FILE   draw one frame with no window, write it as PNG, and exit\n"
            "  --settle SECONDS    game time before that frame (default 4)\n"
+           "  --no-ads            play the ad-free build: no interstitial, banner or app-open "
+           "ad; boosters refill without videos\n"
            "  --help              this text\n"
            "Scripted play with no window: " +
            program + " --headless --script FILE (see " + program + " --headless --help)\n";

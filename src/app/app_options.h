@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> screenshot;
     double settleSeconds = 4.0;  // game time run before the screenshot is taken
+    bool noAds = false;  // --no-ads: the ad-free build at run time
     bool help = false;
 };
 

@@ -8,88 +8,114 @@
 namespace app {
 namespace {
 
-// The code a real network gives when it has no ad to serve.
-constexpr int kNoFill = 509;
-
-services::AppLovinInitializer* Controller() {
-    return services::AppLovinInitializer::instance;
-}
+using Controller = services::AppLovinInitializer;
+using platform::kNoFillCode;
 
 }  // namespace
 
 void HeadlessAdNetwork::Initialize(std::string_view sdkKey) {
     initializedWith = sdkKey;
     engine::Log::Info("ads: headless network; the script's fill flags decide what it has");
+    events.Post([](Controller& c) { c.SdkInitializationCompletedEvent(); });
+}
+
+std::optional<FullScreenAd> HeadlessAdNetwork::showing() const {
+    if (showing_) return showing_;
+    if (appOpen != nullptr && appOpen->showing()) return FullScreenAd::AppOpen;
+    return std::nullopt;
 }
 
 bool HeadlessAdNetwork::IsInterstitialReady() const {
-    return fill.Has(AdFormat::Interstitial) && !showing_;
+    return fill.Has(AdFormat::Interstitial) && !showing();
 }
 
 void HeadlessAdNetwork::LoadInterstitial() {
     if (fill.Has(AdFormat::Interstitial)) {
-        Post([] { Controller()->InterstitialAdReadyEvent(); });
+        events.Post([](Controller& c) { c.InterstitialAdReadyEvent(); });
     } else {
-        Post([] { Controller()->InterstitialAdLoadFailedEvent(kNoFill, "no fill"); });
+        events.Post([](Controller& c) { c.InterstitialAdLoadFailedEvent(kNoFillCode, "no fill"); });
     }
 }
 
 void HeadlessAdNetwork::ShowInterstitial() {
     if (!IsInterstitialReady()) {
-        Post([] { Controller()->InterstitialAdShowFailedEvent(kNoFill, "no ad ready"); });
+        events.Post([](Controller& c) { c.InterstitialAdShowFailedEvent(kNoFillCode, "no ad ready"); });
         return;
     }
     showing_ = FullScreenAd::Interstitial;
-    Post([] {
-        Controller()->InterstitialAdOpenedEvent();
-        Controller()->InterstitialAdShowSucceededEvent();
+    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Interstitial, house);
+    events.Post([impression](Controller& c) {
+        c.InterstitialAdOpenedEvent();
+        c.InterstitialAdShowSucceededEvent();
+        c.ImpressionDataReadyEvent(impression);
     });
 }
 
 bool HeadlessAdNetwork::IsRewardedVideoAvailable() const {
-    return fill.Has(AdFormat::Rewarded) && !showing_;
+    return fill.Has(AdFormat::Rewarded) && !showing();
 }
 
 void HeadlessAdNetwork::ShowRewardedVideo() {
     if (!IsRewardedVideoAvailable()) {
-        Post([] { Controller()->RewardedVideoAdShowFailedEvent(); });
+        events.Post([](Controller& c) { c.RewardedVideoAdShowFailedEvent(); });
         return;
     }
     showing_ = FullScreenAd::Rewarded;
-    Post([] { Controller()->RewardedVideoAdOpenedEvent(); });
+    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Rewarded, house);
+    events.Post([impression](Controller& c) {
+        c.RewardedVideoAdOpenedEvent();
+        c.ImpressionDataReadyEvent(impression);
+    });
+}
+
+void HeadlessAdNetwork::LoadBanner() {
+    if (fill.Has(AdFormat::Banner)) {
+        events.Post([](Controller& c) { c.BannerAdLoadedEvent(); });
+    } else {
+        events.Post([](Controller& c) { c.BannerAdLoadFailedEvent(kNoFillCode, "no fill"); });
+    }
+}
+
+void HeadlessAdNetwork::DisplayBanner() {
+    if (bannerShown || !IsBannerLoaded()) return;
+    bannerShown = true;
+    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Banner, house);
+    events.Post([impression](Controller& c) { c.ImpressionDataReadyEvent(impression); });
 }
 
 bool HeadlessAdNetwork::Watch() {
-    if (!showing_) return false;
+    if (!showing_) return appOpen != nullptr && appOpen->End(false);
     if (*showing_ == FullScreenAd::Rewarded) {
-        Post([] {
-            Controller()->RewardedVideoAdRewardedEvent();
-            Controller()->RewardedVideoAdClosedEvent();
+        events.Post([](Controller& c) {
+            c.RewardedVideoAdRewardedEvent();
+            c.RewardedVideoAdClosedEvent();
         });
     } else {
-        Post([] { Controller()->InterstitialAdClosedEvent(); });
+        events.Post([](Controller& c) { c.InterstitialAdClosedEvent(); });
     }
     showing_.reset();
     return true;
 }
 
 bool HeadlessAdNetwork::Close() {
-    if (!showing_) return false;
+    if (!showing_) return appOpen != nullptr && appOpen->End(false);
     if (*showing_ == FullScreenAd::Rewarded) {
-        Post([] { Controller()->RewardedVideoAdClosedEvent(); });
+        events.Post([](Controller& c) { c.RewardedVideoAdClosedEvent(); });
     } else {
-        Post([] { Controller()->InterstitialAdClosedEvent(); });
+        events.Post([](Controller& c) { c.InterstitialAdClosedEvent(); });
     }
     showing_.reset();
     return true;
 }
 
 bool HeadlessAdNetwork::Fail() {
-    if (!showing_) return false;
+    if (!showing_) return appOpen != nullptr && appOpen->End(true);
     if (*showing_ == FullScreenAd::Rewarded) {
-        Post([] { Controller()->RewardedVideoAdShowFailedEvent(); });
+        events.Post([](Controller& c) { c.RewardedVideoAdShowFailedEvent(); });
     } else {
-        Post([] { Controller()->InterstitialAdShowFailedEvent(kNoFill, "the ad failed to play"); });
+        events.Post([](Controller& c) {
+            c.InterstitialAdShowFailedEvent(kNoFillCode, "the ad failed to play");
+        });
     }
     showing_.reset();
     return true;
@@ -98,9 +124,63 @@ bool HeadlessAdNetwork::Fail() {
 void HeadlessAdNetwork::Deliver() {
     // An event may lead the controller to ask for more (a closed interstitial
     // loads the next one): those wait for the next delivery.
+    events.Deliver();
+    if (appOpen != nullptr) appOpen->Deliver();
+}
+
+// --- app-open -----------------------------------------------------------------
+
+void HeadlessAppOpenService::Initialize(
+    std::function<void(const std::vector<services::AdapterStatus>&)> done) {
+    Post([done = std::move(done)] {
+        if (done) done({{"headless_app_open", true}});
+    });
+}
+
+void HeadlessAppOpenService::Load(std::string_view, LoadDone done) {
+    loaded_ = false;
+    const bool filled = fill.Has(AdFormat::AppOpen);
+    Post([this, filled, done = std::move(done)] {
+        loaded_ = filled;
+        if (done) done(filled ? "" : "no fill");
+    });
+}
+
+void HeadlessAppOpenService::Show() {
+    if (!loaded_ || showing_) {
+        Post([this] {
+            if (events != nullptr) events->HandleAdFailedToPresentFullScreenContent("no ad loaded");
+        });
+        return;
+    }
+    loaded_ = false;
+    showing_ = true;
+    const services::AdValue value = platform::HouseAppOpenValue(house);
+    Post([this, value] {
+        if (events == nullptr) return;
+        events->HandleAdDidPresentFullScreenContent();
+        events->HandleAdDidRecordImpression();
+        events->HandlePaidEvent(value);
+    });
+}
+
+bool HeadlessAppOpenService::End(bool failed) {
+    if (!showing_) return false;
+    showing_ = false;
+    Post([this, failed] {
+        if (events == nullptr) return;
+        if (failed) {
+            events->HandleAdFailedToPresentFullScreenContent("the ad failed to play");
+        } else {
+            events->HandleAdDidDismissFullScreenContent();
+        }
+    });
+    return true;
+}
+
+void HeadlessAppOpenService::Deliver() {
     std::vector<std::function<void()>> now;
     now.swap(queued);
-    if (Controller() == nullptr) return;
     for (const auto& event : now) event();
 }
 

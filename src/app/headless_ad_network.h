@@ -1,9 +1,10 @@
 #pragma once
-// The ad network of a headless run: it has an ad to give in each format while
-// the script's fill flag for it is on, puts a full-screen ad "on screen" when
-// the advert controller shows one, and ends it the way the script says
-// (watched to the end, closed early, or failed). Its events reach the advert
-// controller between frames, as a real network's arrive on the main thread.
+// The ad services of a headless run: each has an ad to give while the
+// script's fill flag for its format is on, puts a full-screen ad "on screen"
+// when the game shows one, and ends it the way the script says (watched to
+// the end, closed early, or failed). Events reach the game between frames,
+// as a real service's arrive on the main thread; delivery and the impression
+// data are the window's local services' own (platform/ads).
 
 #include <functional>
 #include <optional>
@@ -13,14 +14,19 @@
 #include "app/ad_fill.h"
 
 #if PLUMORA_HAVE_SERVICES
+#include "platform/ads/ad_event_queue.h"
+#include "platform/ads/house_ads.h"
 #include "services/ad_mediation.h"
+#include "services/app_open_service.h"
 #endif
 
 namespace app {
 
-enum class FullScreenAd { Interstitial, Rewarded };
+enum class FullScreenAd { Interstitial, Rewarded, AppOpen };
 
 #if PLUMORA_HAVE_SERVICES
+
+class HeadlessAppOpenService;
 
 class HeadlessAdNetwork final : public services::AdMediation {
 public:
@@ -32,31 +38,61 @@ public:
     void ShowInterstitial() override;
     bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo() override;
-    void LoadBanner() override {}
+    void LoadBanner() override;
     bool IsBannerLoaded() const override { return fill.Has(AdFormat::Banner); }
-    void DisplayBanner() override { bannerShown = IsBannerLoaded(); }
+    void DisplayBanner() override;
     void HideBanner() override { bannerShown = false; }
     void SetPaused(bool) override {}
+
+    // The app-open service shares the screen: one full-screen ad at a time.
+    void SetAppOpen(HeadlessAppOpenService* service) { appOpen = service; }
 
     // The script's verdict on the full-screen ad showing; false when none is.
     bool Watch();
     bool Close();
     bool Fail();
 
-    // Hands the queued events to the advert controller (after each frame).
+    // Hands the queued events to the game (after each frame).
     void Deliver();
 
-    std::optional<FullScreenAd> showing() const { return showing_; }
+    std::optional<FullScreenAd> showing() const;
     bool banner() const { return bannerShown; }
     const std::string& sdkKey() const { return initializedWith; }
+
+private:
+    const AdFill& fill;
+    platform::AdEventQueue events;
+    platform::HouseAdSettings house;
+    HeadlessAppOpenService* appOpen = nullptr;
+    std::optional<FullScreenAd> showing_;
+    bool bannerShown = false;
+    std::string initializedWith;
+};
+
+class HeadlessAppOpenService final : public services::AppOpenAdService {
+public:
+    explicit HeadlessAppOpenService(const AdFill& fill) : fill(fill) {}
+
+    void Initialize(std::function<void(const std::vector<services::AdapterStatus>&)> done) override;
+    void Load(std::string_view adUnit, LoadDone done) override;
+    void Show() override;
+    void SetEvents(services::AppOpenEvents* handlers) override { events = handlers; }
+    std::string TestUnit() const override { return "headless_appopen_test"; }
+
+    bool showing() const { return showing_; }
+    bool loaded() const { return loaded_; }
+    // The ad on screen ends: dismissed (watched or closed) or failed to present.
+    bool End(bool failed);
+    void Deliver();
 
 private:
     void Post(std::function<void()> event) { queued.push_back(std::move(event)); }
 
     const AdFill& fill;
-    std::optional<FullScreenAd> showing_;
-    bool bannerShown = false;
-    std::string initializedWith;
+    platform::HouseAdSettings house;
+    services::AppOpenEvents* events = nullptr;
+    bool loaded_ = false;
+    bool showing_ = false;
     std::vector<std::function<void()>> queued;
 };
 

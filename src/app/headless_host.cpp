@@ -74,6 +74,16 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::filesystem::path
         folder = tempFolder->path();
     }
     store_ = OpenStore(folder);
+    folder_ = folder;
+    analytics_ = std::make_unique<platform::LocalAnalytics>(folder);
+    attribution_ = std::make_unique<platform::LocalAttribution>(folder);
+    tokens_ = std::make_unique<platform::InstallationToken>(folder);
+    analytics_->Attach(world_);
+    attribution_->Attach(world_);
+    tokens_->Attach(world_);
+#if PLUMORA_HAVE_SERVICES
+    adNetwork_.SetAppOpen(&appOpen_);
+#endif
 
     Services bound;
     bound.store = store_.get();
@@ -97,6 +107,10 @@ bool HeadlessHost::RegisterGame(std::string& error) {
     config.levelsPath = options.levels.value_or(std::filesystem::path());
     config.settingsPath = options.settings.value_or(std::filesystem::path());
     config.prefs = store_.get();
+    config.noAds = options.noAds;
+#if PLUMORA_HAVE_SERVICES
+    config.outside = {&adNetwork_, &appOpen_, analytics_.get(), attribution_.get(), tokens_.get()};
+#endif
     return scenes::RegisterScenes(world_, config, error);
 #else
     if (options.levels && !CheckLevelDocument(*options.levels, error)) return false;
@@ -141,10 +155,6 @@ void HeadlessHost::Frame() {
 
 void HeadlessHost::ServeAds() {
 #if PLUMORA_HAVE_SERVICES
-    // The controller is built with the scenes, which take no network yet; it
-    // asks for its network on every call, so binding it here is enough.
-    if (auto* ads = services::AppLovinInitializer::instance; ads && ads->mediation == nullptr)
-        ads->mediation = &adNetwork_;
     adNetwork_.Deliver();
 #endif
 }

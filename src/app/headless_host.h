@@ -25,6 +25,9 @@
 #include "engine/frame_clock.h"
 #include "engine/preference_store.h"
 #include "engine/world.h"
+#include "platform/analytics/installation_token.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/analytics/local_attribution.h"
 
 namespace platform {
 class HeadlessFrame;
@@ -59,6 +62,8 @@ public:
     bool Screenshot(const std::filesystem::path& file, std::string& error);
 
     engine::World& world() { return world_; }
+    std::filesystem::path dataFolder() const { return folder_; }
+    platform::LocalAttribution& attribution() { return *attribution_; }
     engine::PreferenceStore& store() { return *store_; }
     ScriptClock& clock() { return clock_; }
     HeadlessNetwork& network() { return network_; }
@@ -72,6 +77,9 @@ public:
     HeadlessAdNetwork& adNetwork() {
         return adNetwork_;
     }
+    HeadlessAppOpenService& appOpen() {
+        return appOpen_;
+    }
 #endif
 
 private:
@@ -83,6 +91,7 @@ private:
     HeadlessOptions options;
     std::filesystem::path assets;
     std::unique_ptr<TempDataFolder> tempFolder;
+    std::filesystem::path folder_;
     std::unique_ptr<engine::PreferenceStore> store_;
     ScriptClock clock_;
     HeadlessNetwork network_;
@@ -95,7 +104,12 @@ private:
     MessageWatch messages_;
 #if PLUMORA_HAVE_SERVICES
     HeadlessAdNetwork adNetwork_{fill_};
+    HeadlessAppOpenService appOpen_{fill_};
 #endif
+    // Analytics and revenue go to files in the run's data folder, as in the window.
+    std::unique_ptr<platform::LocalAnalytics> analytics_;
+    std::unique_ptr<platform::LocalAttribution> attribution_;
+    std::unique_ptr<platform::InstallationToken> tokens_;
     engine::FixedStepClock frameClock{60};
     std::int64_t elapsedMicros = 0;
     std::int64_t backgroundMicros = 0;  // passed in the background, not yet given to the world

@@ -31,6 +31,10 @@ ParsedHeadlessOptions ParseHeadlessOptions(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") continue;
+        if (a == "--no-ads") {
+            o.noAds = true;
+            continue;
+        }
         if (!TakesValue(a)) {
             out.error = "unknown option " + a + " in headless mode";
             return out;
@@ -75,7 +79,8 @@ std::string HeadlessUsageText(const std::string& program) {
            "  --settings FILE     scene settings instead of the shipped ones\n"
            "  --seed N            seed of every random choice\n"
            "  --size WxH          screen in pixels (default 1080x2160)\n"
-           "  --assets DIR        the game's assets folder\n";
+           "  --assets DIR        the game's assets folder\n"
+           "  --no-ads            the ad-free build: no interstitial, banner or app-open ad\n";
 }
 
 }  // namespace app

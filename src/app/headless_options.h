@@ -21,6 +21,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> assets;
     std::optional<std::uint64_t> seed;
     engine::ScreenSize size{1080, 2160};
+    bool noAds = false;  // --no-ads
 };
 
 struct ParsedHeadlessOptions {

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "platform/store/data_folder.h"
+#include "scenes/scene_settings.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,20 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const AppOptions& options, Ru
     return std::make_unique<platform::SqlitePreferenceStore>(std::move(o));
 }
 
+// The house ads' timing and worth come from the scene settings; a file the
+// scenes will refuse anyway leaves the defaults here.
+platform::HouseAdSettings HouseAdsFrom(const std::filesystem::path& assetFolder) {
+    platform::HouseAdSettings house;
+    scenes::SceneSettings settings;
+    std::string error;
+    if (scenes::LoadSceneSettings(assetFolder / "settings.json", settings, error)) {
+        house.loadDelaySeconds = settings.adLoadDelaySeconds;
+        house.revenuePerImpression = settings.houseAdRevenue;
+        house.storeUrl = settings.storeUrl;
+    }
+    return house;
+}
+
 }  // namespace
 
 PlatformServices::PlatformServices(const AppOptions& options, std::filesystem::path assetFolder,
@@ -49,12 +64,33 @@ PlatformServices::PlatformServices(const AppOptions& options, std::filesystem::p
         urlOpener = std::make_unique<engine::RecordingUrlOpener>();
     }
     audio = std::make_unique<platform::MixerAudioBackend>(assetFolder);
+    if (kind == RunKind::Window) {
+        const platform::HouseAdSettings house = HouseAdsFrom(assetFolder);
+        const std::filesystem::path folder = platform::ResolveDataFolder(options.dataDir);
+        ads = std::make_unique<platform::LocalAdNetwork>(house);
+        appOpen = std::make_unique<platform::LocalAppOpenService>(house);
+        analytics = std::make_unique<platform::LocalAnalytics>(folder);
+        attribution = std::make_unique<platform::LocalAttribution>(folder);
+        tokens = std::make_unique<platform::InstallationToken>(folder);
+        bound.outside = {ads.get(), appOpen.get(), analytics.get(), attribution.get(),
+                         tokens.get()};
+        engine::Log::Info("analytics: events are written to " + analytics->filePath().string());
+    }
+    bound.noAds = options.noAds;
 
     bound.store = store.get();
     bound.system = {clipboard.get(), urlOpener.get(), &network,
                     &clock,          vibrator.get(),  &toastQueue};
     bound.audio = audio.get();
     bound.assetFolder = std::move(assetFolder);
+}
+
+void PlatformServices::Attach(engine::World& world) {
+    if (ads) ads->Attach(world);
+    if (appOpen) appOpen->Attach(world);
+    if (analytics) analytics->Attach(world);
+    if (attribution) attribution->Attach(world);
+    if (tokens) tokens->Attach(world);
 }
 
 PlatformServices::~PlatformServices() {

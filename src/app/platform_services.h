@@ -7,6 +7,11 @@
 
 #include "app/app_options.h"
 #include "app/services.h"
+#include "platform/ads/local_ad_network.h"
+#include "platform/ads/local_app_open_service.h"
+#include "platform/analytics/installation_token.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/analytics/local_attribution.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_haptic.h"
@@ -32,6 +37,10 @@ public:
     PlatformServices& operator=(const PlatformServices&) = delete;
 
     const Services& services() const { return bound; }
+    // The world the ads draw in and the local services count their time in;
+    // it must be destroyed before these services.
+    void Attach(engine::World& world);
+    platform::LocalAdNetwork* adNetwork() { return ads.get(); }
     platform::ToastQueue& toasts() { return toastQueue; }
     platform::CameraShake& shake() { return cameraShake; }
     // Retries failed writes and folds the store's log into its file.
@@ -48,6 +57,12 @@ private:
     std::unique_ptr<engine::Clipboard> clipboard;
     std::unique_ptr<engine::UrlOpener> urlOpener;
     std::unique_ptr<platform::MixerAudioBackend> audio;
+    // The window's own ad, analytics and attribution services (none headless).
+    std::unique_ptr<platform::LocalAdNetwork> ads;
+    std::unique_ptr<platform::LocalAppOpenService> appOpen;
+    std::unique_ptr<platform::LocalAnalytics> analytics;
+    std::unique_ptr<platform::LocalAttribution> attribution;
+    std::unique_ptr<platform::InstallationToken> tokens;
     Services bound;
 };
 

@@ -28,6 +28,8 @@ SceneRegistration RegisterScenes(engine::World& world, const Services& services)
     scenes::SceneConfig config;
     config.assetDir = services.assetFolder;
     config.prefs = services.store;
+    config.outside = services.outside;
+    config.noAds = services.noAds;
     out.ok = scenes::RegisterScenes(world, config, out.error);
 #else
     RegisterBackdropScene(world, services);

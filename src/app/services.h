@@ -10,6 +10,7 @@
 #include "engine/preference_store.h"
 #include "engine/system_services.h"
 #include "engine/world.h"
+#include "services/outside_services.h"
 
 namespace app {
 
@@ -20,6 +21,9 @@ struct Services {
     // nullptr: the engine's null backend.
     engine::AudioBackend* audio = nullptr;
     std::filesystem::path assetFolder;
+    // The ad, analytics and attribution services. Not owned.
+    services::OutsideServices outside;
+    bool noAds = false;  // --no-ads
 };
 
 // Puts the services into the world: its system services (an empty pointer

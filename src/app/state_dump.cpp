@@ -121,7 +121,12 @@ json Panels() {
 
 json AdName(std::optional<FullScreenAd> ad) {
     if (!ad) return nullptr;
-    return *ad == FullScreenAd::Interstitial ? "interstitial" : "rewarded";
+    switch (*ad) {
+        case FullScreenAd::Interstitial: return "interstitial";
+        case FullScreenAd::Rewarded: return "rewarded";
+        case FullScreenAd::AppOpen: return "appopen";
+    }
+    return nullptr;
 }
 
 json StringList(std::vector<std::string>& recorded) {
@@ -237,12 +242,38 @@ void StateDump::Services(json& out) {
         }
     }
     if (const auto* analytics = services::LogEventManager::instance) {
-        const std::vector<std::string>& all = analytics->trackedEvents();
+        const std::vector<services::TrackedEvent>& all = analytics->trackedRecords();
         json events = json::array();
-        for (std::size_t i = std::min(eventsShown, all.size()); i < all.size(); ++i)
-            events.push_back({{"name", all[i]}});
+        for (std::size_t i = std::min(eventsShown, all.size()); i < all.size(); ++i) {
+            json event = {{"name", all[i].name}};
+            if (!all[i].parameters.empty()) {
+                json params = json::object();
+                for (const services::EventParameter& p : all[i].parameters) {
+                    if (const auto* s = std::get_if<std::string>(&p.value))
+                        params[p.name] = *s;
+                    else
+                        params[p.name] = std::get<double>(p.value);
+                }
+                event["params"] = params;
+            }
+            events.push_back(event);
+        }
         eventsShown = all.size();
         out["events"] = events;
+    }
+    {
+        const std::vector<services::AdRevenueRecord>& all = host.attribution().records();
+        json revenue = json::array();
+        for (std::size_t i = std::min(revenueShown, all.size()); i < all.size(); ++i) {
+            const services::AdRevenueRecord& r = all[i];
+            json record = {{"source", r.source}, {"revenue", r.revenue}, {"currency", r.currency}};
+            if (!r.network.empty()) record["network"] = r.network;
+            if (!r.unit.empty()) record["unit"] = r.unit;
+            if (!r.placement.empty()) record["placement"] = r.placement;
+            revenue.push_back(record);
+        }
+        revenueShown = all.size();
+        out["revenue"] = revenue;
     }
     if (auto* audio = services::AudioManager::instance) {
         out["music"] = audio->isPlaying("background");

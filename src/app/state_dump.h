@@ -30,6 +30,7 @@ private:
     // How much of the game's own records earlier dumps have shown.
     std::size_t eventsShown = 0;
     std::size_t soundsShown = 0;
+    std::size_t revenueShown = 0;
 };
 
 }  // namespace app

@@ -61,6 +61,7 @@ public:
     int Run() {
         if (!window.ok()) return 1;
         BindServices(world, platformServices.services());
+        platformServices.Attach(world);
         world.SetRenderBackend(&backend);
         world.SetAmbientRestAfter(kAmbientRestMicros);
         backend.SetToast(&platformServices.toasts());

@@ -7,6 +7,7 @@
 
 #include "scenes/scene_art.h"
 #include "scenes/scene_settings.h"
+#include "services/outside_services.h"
 #include "services/sound_list.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct GameContent {
     std::string levelDocument;
     std::vector<services::Sound> sounds;
     engine::PreferenceStore* prefs = nullptr;  // not owned
+    services::OutsideServices outside;         // not owned
 };
 
 }  // namespace scenes

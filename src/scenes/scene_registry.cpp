@@ -90,6 +90,8 @@ bool RegisterScenes(engine::World& world, const SceneConfig& config, std::string
     if (!LoadSceneSettings(settings, content.settings, error)) return false;
     if (!LoadSounds(config.assetDir / "sounds.json", content, error)) return false;
 
+    if (config.noAds) content.settings.noAds = true;
+    content.outside = config.outside;
     content.prefs = config.prefs;
     if (content.prefs == nullptr) {
         engine::Log::Warning("RegisterScenes: no preference store; progress is kept for this run");

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "services/outside_services.h"
+
 namespace engine {
 class World;
 class PreferenceStore;
@@ -19,6 +21,8 @@ struct SceneConfig {
     std::filesystem::path levelsPath;          // empty: assetDir / "levels.json"
     std::filesystem::path settingsPath;        // empty: assetDir / "settings.json"
     engine::PreferenceStore* prefs = nullptr;  // not owned; must outlive the world
+    services::OutsideServices outside;         // not owned; must outlive the world
+    bool noAds = false;                        // the ad-free build at run time (--no-ads)
 };
 
 // Registers "Loading" (build order 0) and "GamePlay" (build order 1). Content

@@ -67,10 +67,13 @@ bool ParseSceneSettings(const std::string& text, const std::string& fileName, Sc
         return false;
     }
     if (!reader.String(root, "privacyUrl", settings.privacyUrl)) return false;
+    if (!reader.String(root, "storeUrl", settings.storeUrl)) return false;
     if (const auto ads = root.find("ads"); ads != root.end()) {
         if (!ads->is_object()) return reader.Fail("ads", "must be an object");
         if (!reader.String(*ads, "sdkKey", settings.sdkKey)) return false;
         if (!reader.String(*ads, "appOpenUnit", settings.appOpenUnit)) return false;
+        if (!reader.Seconds(*ads, "loadDelaySeconds", settings.adLoadDelaySeconds)) return false;
+        if (!reader.Seconds(*ads, "houseAdRevenue", settings.houseAdRevenue)) return false;
     }
     out = settings;
     return true;

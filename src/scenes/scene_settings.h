@@ -15,6 +15,10 @@ struct SceneSettings {
     std::string appOpenUnit;  // the app-open ad unit (AOAId)
     float interstitialPacingSeconds = 45.0f;
     std::string privacyUrl;
+    std::string storeUrl;  // the game's store page (review, house banner)
+    // The local house ads: how long a load takes and what an impression earns.
+    float adLoadDelaySeconds = 0.5f;
+    float houseAdRevenue = 0.0015f;  // US dollars per impression
 };
 
 // False with `error` naming the file and the setting at fault.

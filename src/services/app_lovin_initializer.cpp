@@ -10,14 +10,15 @@
 #include "play/analytics_port.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
+#include "services/admob_inittilizer.h"
+#include "services/analytics_service.h"
+#include "services/crashlytics_init.h"
+#include "services/log_event_manager.h"
 #include "services/wait_for_inters.h"
+#include "state/preference_keys.h"
 #include "state/preferences.h"
 
 namespace services {
-
-namespace {
-constexpr float kRewardHiddenDelay = 2.0f;  // seconds a closed video still counts as showing
-}
 
 AppLovinInitializer::AppLovinInitializer() = default;
 
@@ -36,7 +37,12 @@ void AppLovinInitializer::OnDestroy() {
 void AppLovinInitializer::Start() {
     if (instance != this) return;
     firstOpen = true;
+    InitializeIronSource();
+}
+
+void AppLovinInitializer::InitializeIronSource() {
     engine::Log::Info("ads: advert controller started");
+    engine::Log::Info("ads: client-side reward callbacks on; consent given; do_not_sell=false");
     Network().Initialize(sdkKey);
 }
 
@@ -50,6 +56,10 @@ bool AppLovinInitializer::IsConnectionNetwork() const {
            network->reachability() != engine::NetworkReachability::NotReachable;
 }
 
+bool AppLovinInitializer::SavedNoAds() const {
+    return prefs != nullptr && state::Read(*prefs, state::Keys::noAds);
+}
+
 void AppLovinInitializer::Track(const std::string& name) {
     if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
         analytics->TrackEvent(name);
@@ -58,12 +68,36 @@ void AppLovinInitializer::Track(const std::string& name) {
     }
 }
 
+// --- start-up ---------------------------------------------------------------
+
+void AppLovinInitializer::SdkInitializationCompletedEvent() {
+    engine::Log::Info("ads: SdkInitializationCompletedEvent");
+    sdkReady = true;
+    InitializeBannerIronSource();
+    InitializeIntertitialIronSource();
+    InitializeVideoReawardIronSource();
+}
+
+void AppLovinInitializer::InitializeBannerIronSource() {
+    Network().LoadBanner();
+}
+
+void AppLovinInitializer::InitializeIntertitialIronSource() {
+    LoadIntertitialIronSource();
+}
+
+void AppLovinInitializer::InitializeVideoReawardIronSource() {
+    engine::Log::Info("ads: rewarded videos load inside the network");
+}
+
+// --- interstitials ----------------------------------------------------------
+
 bool AppLovinInitializer::InterstitialReady() const {
     return WaitForInters::instance != nullptr && WaitForInters::instance->Ready();
 }
 
 void AppLovinInitializer::ShowInterstitial() {
-    if (prefs != nullptr && state::Read(*prefs, state::Keys::noAds)) return;
+    if (SavedNoAds()) return;
     if (!Network().IsInterstitialReady()) {
         Track(IsConnectionNetwork() ? "INTERSTITIAL_ADS_ERROR"
                                     : "INTERSTITIAL_ADS_ERROR_NO_INTERNET");
@@ -73,59 +107,6 @@ void AppLovinInitializer::ShowInterstitial() {
     Network().ShowInterstitial();
     isIntersShowing = true;
     Track("INTERSTITIAL_ADS");
-}
-
-void AppLovinInitializer::ShowRewarded(int type, int quantity) {
-    rewardOption = type;
-    rewardQty = quantity;
-    if (!Network().IsRewardedVideoAvailable()) {
-        Track(IsConnectionNetwork() ? "VIDEO_REWARD_ERROR" : "VIDEO_REWARD_ERROR_NO_INTERNET");
-        return;
-    }
-    rewardEarned = false;
-    isRewardShowing = true;
-    Network().ShowRewardedVideo();
-    Track("VIDEO_REWARD");
-}
-
-void AppLovinInitializer::HandleRewardEarned() {
-    if (!rewardEarned) return;
-    rewardEarned = false;
-    if (rewardOption < 1 || rewardOption > kRewardCodes) return;
-    const auto& grant = rewardGrants[static_cast<std::size_t>(rewardOption)];
-    if (!grant) {
-        engine::Log::Error("ads: reward code " + std::to_string(rewardOption) +
-                           " has no operation to grant it; nothing was given");
-        return;
-    }
-    grant(rewardQty);
-}
-
-void AppLovinInitializer::ShowBanner(bool isShow) {
-    if (prefs != nullptr && state::Read(*prefs, state::Keys::noAds)) {
-        HideBannerF();
-        return;
-    }
-    if (!isShow) return;
-    Network().LoadBanner();
-    if (isBannerShowing) return;
-    // Only a banner the network has really loaded counts as shown.
-    if (!Network().IsBannerLoaded()) {
-        engine::Log::Info("ads: no banner loaded; none shown");
-        return;
-    }
-    Network().DisplayBanner();
-    isBannerShowing = true;
-    Track("BANNER_ADS");
-}
-
-void AppLovinInitializer::HideBannerF() {
-    Network().HideBanner();
-    isBannerShowing = false;
-}
-
-void AppLovinInitializer::CheckAOA() {
-    engine::Log::Info("ads: no app-open ad service; nothing shown on return");
 }
 
 void AppLovinInitializer::InterstitialAdOpenedEvent() {
@@ -147,6 +128,7 @@ void AppLovinInitializer::InterstitialAdShowFailedEvent(int code, const std::str
 }
 
 void AppLovinInitializer::InterstitialAdClosedEvent() {
+    engine::Log::Info("ads: InterstitialAdClosedEvent");
     isIntersShowing = false;
     LoadIntertitialIronSource();
 }
@@ -172,17 +154,61 @@ void AppLovinInitializer::LoadIntertitialIronSource() {
     if (!Network().IsInterstitialReady()) Network().LoadInterstitial();
 }
 
+void AppLovinInitializer::DelayInters() {
+    StartCoroutine(DelayHiddenInters());
+}
+
+engine::Routine AppLovinInitializer::DelayHiddenInters() {
+    co_await engine::Wait::Seconds(kHiddenDelay);
+    isIntersShowing = false;
+}
+
+// --- rewarded videos --------------------------------------------------------
+
+void AppLovinInitializer::ShowRewarded(int type, int quantity) {
+    rewardOption = type;
+    rewardQty = quantity;
+    if (!Network().IsRewardedVideoAvailable()) {
+        Track(IsConnectionNetwork() ? "VIDEO_REWARD_ERROR" : "VIDEO_REWARD_ERROR_NO_INTERNET");
+        return;
+    }
+    rewardEarned = false;
+    isRewardShowing = true;
+    Network().ShowRewardedVideo();
+    Track("VIDEO_REWARD");
+}
+
+void AppLovinInitializer::HandleRewardEarned() {
+    if (!rewardEarned) return;
+    rewardEarned = false;
+    if (rewardOption < 1 || rewardOption > kRewardCodes) {
+        engine::Log::Info("ads: reward code " + std::to_string(rewardOption) + " grants nothing");
+        return;
+    }
+    const auto& grant = rewardGrants[static_cast<std::size_t>(rewardOption)];
+    if (!grant) {
+        engine::Log::Error("ads: reward code " + std::to_string(rewardOption) +
+                           " has no operation to grant it; nothing was given");
+        return;
+    }
+    grant(rewardQty);
+}
+
 void AppLovinInitializer::RewardedVideoAdRewardedEvent() {
     rewardEarned = true;
     HandleRewardEarned();
 }
 
 void AppLovinInitializer::RewardedVideoAdClosedEvent() {
+    DelayReward();
+}
+
+void AppLovinInitializer::DelayReward() {
     StartCoroutine(DelayHiddenReward());
 }
 
 engine::Routine AppLovinInitializer::DelayHiddenReward() {
-    co_await engine::Wait::Seconds(kRewardHiddenDelay);
+    co_await engine::Wait::Seconds(kHiddenDelay);
     isRewardShowing = false;
 }
 
@@ -193,6 +219,171 @@ void AppLovinInitializer::RewardedVideoAvailabilityChangedEvent(bool available) 
 void AppLovinInitializer::RewardedVideoAdLoadFailedEvent() {
     if (IsConnectionNetwork()) Track("REWARDED_ADS_LOAD_FAIL");
     ++retryAttempt;
+}
+
+// --- banner -----------------------------------------------------------------
+
+void AppLovinInitializer::ShowBanner(bool isShow) {
+    if (SavedNoAds()) {
+        bannerWanted = false;
+        HideBannerF();
+        return;
+    }
+    if (!isShow) return;
+    InitializeBannerIronSource();
+    if (isBannerShowing) return;
+    // A banner still loading is displayed when its load is reported.
+    bannerWanted = true;
+    if (Network().IsBannerLoaded()) DisplayLoadedBanner();
+}
+
+void AppLovinInitializer::DisplayLoadedBanner() {
+    if (!bannerWanted || isBannerShowing || SavedNoAds()) return;
+    Network().DisplayBanner();
+    isBannerShowing = true;
+    bannerWanted = false;
+    Track("BANNER_ADS");
+}
+
+void AppLovinInitializer::HideBannerF() {
+    Network().HideBanner();
+    isBannerShowing = false;
+}
+
+void AppLovinInitializer::BannerAdLoadedEvent() {
+    engine::Log::Info("ads: BannerAdLoadedEvent");
+    DisplayLoadedBanner();
+}
+
+void AppLovinInitializer::BannerAdLoadFailedEvent(int code, const std::string& description) {
+    if (IsConnectionNetwork()) Track("BANNER_ADS_LOAD_FAIL");
+    engine::Log::Info("ads: BannerAdLoadFailedEvent code " + std::to_string(code) + " " +
+                      description);
+}
+
+void AppLovinInitializer::BannerAdClickedEvent() {
+    engine::Log::Info("ads: BannerAdClickedEvent");
+}
+
+void AppLovinInitializer::BannerAdScreenPresentedEvent() {
+    engine::Log::Info("ads: BannerAdScreenPresentedEvent");
+}
+
+void AppLovinInitializer::BannerAdScreenDismissedEvent() {
+    engine::Log::Info("ads: BannerAdScreenDismissedEvent");
+}
+
+void AppLovinInitializer::BannerAdLeftApplicationEvent() {
+    engine::Log::Info("ads: BannerAdLeftApplicationEvent");
+    showingRate = true;
+}
+
+// --- revenue ----------------------------------------------------------------
+
+void AppLovinInitializer::ImpressionDataReadyEvent(const ImpressionData& impressionData) {
+    engine::Log::Info("ads: ImpressionDataReadyEvent " + impressionData.ToString());
+    engine::Log::Info("ads: ImpressionDataReadyEvent raw " + impressionData.raw);
+    sendRevAdjust(impressionData);
+    OnPaidEvent(&impressionData);
+}
+
+void AppLovinInitializer::sendRevAdjust(const ImpressionData& impressionData) {
+    // An unpriced impression is no revenue: reporting 0 would skew the figures.
+    if (!impressionData.revenue) return;
+    AdRevenueRecord record;
+    record.source = attribution != nullptr ? attribution->MediationSource() : "mediation";
+    record.revenue = *impressionData.revenue;
+    record.currency = "USD";
+    record.network = impressionData.adNetwork;
+    record.unit = impressionData.adUnit;
+    record.placement = impressionData.placement;
+    if (attribution != nullptr) {
+        attribution->TrackAdRevenue(record);
+    } else {
+        engine::Log::Info("ads: no attribution service for revenue " +
+                          std::to_string(record.revenue));
+    }
+}
+
+void AppLovinInitializer::OnPaidEvent(const ImpressionData* impressionData) {
+    if (impressionData == nullptr || !impressionData->revenue) return;
+    // Before the platform's check has answered the event waits for it (and
+    // is dropped if the check fails); after a failed check it is not sent.
+    if (!CrashlyticsInit::initComplete && !CrashlyticsInit::checkPending) return;
+    EventParameters parameters{
+        {"ad_platform", std::string(kAdPlatform)},
+        {"ad_source", impressionData->adNetwork},
+        {"ad_unit_name", impressionData->adUnit},
+        {"ad_format", impressionData->placement},
+        {"value", *impressionData->revenue},
+        {"currency", std::string("USD")},
+    };
+    if (LogEventManager::instance != nullptr) {
+        LogEventManager::instance->TrackEvent("ad_impression", parameters, true);
+    } else {
+        engine::Log::Info("ads: no analytics for ad_impression");
+    }
+}
+
+// --- app-open ads -----------------------------------------------------------
+
+void AppLovinInitializer::CheckAOA() {
+    world().RunTask(CheckAOAAfterWait());
+}
+
+engine::Routine AppLovinInitializer::CheckAOAAfterWait() {
+    co_await engine::Wait::Realtime(kAppOpenCheckDelay);
+    // The flags as they are now: an interstitial closed meanwhile no longer counts.
+    if (isRewardShowing || isIntersShowing || noAds_) co_return;
+    ShowWithinDailyCap();
+}
+
+void AppLovinInitializer::CheckAOAOpen() {
+    if (noAds_) return;
+    ShowWithinDailyCap();
+}
+
+void AppLovinInitializer::ShowWithinDailyCap() {
+    if (prefs == nullptr) {
+        ShowAdIfReady();
+        return;
+    }
+    const engine::LocalClock* clock = world().services().localClock;
+    const engine::LocalDateTime now = clock != nullptr ? clock->Now() : engine::LocalDateTime{};
+    const std::string today = state::AoaDayText(now.year, now.month, now.day);
+    if (today != state::Read(*prefs, state::Keys::lastdayAoa)) {
+        state::Write(*prefs, state::Keys::lastdayAoa, today);
+        state::Write(*prefs, state::Keys::timeShowAoa, 0);
+        ShowAdIfReady();
+        return;
+    }
+    if (state::Read(*prefs, state::Keys::timeShowAoa) != kAppOpenPerDay) ShowAdIfReady();
+}
+
+void AppLovinInitializer::ShowAdIfReady() {
+    if (admob != nullptr && admob->IsOnresumeAvailable()) {
+        isOpenAdsShowing = true;
+        if (prefs != nullptr) {
+            state::Write(*prefs, state::Keys::timeShowAoa,
+                         state::Read(*prefs, state::Keys::timeShowAoa) + 1);
+        }
+        Track("OPEN_APP_ADS");
+        admob->ShowOnResumeAvailable();
+        return;
+    }
+    Track("OPEN_APP_ADS_LOAD_FAIL");
+    if (admob != nullptr) {
+        admob->LoadOnResumeAd();
+    } else {
+        engine::Log::Info("ads: no app-open controller; nothing to load");
+    }
+}
+
+// --- the rest ---------------------------------------------------------------
+
+void AppLovinInitializer::showToastOnUiThread(const std::string& toastString) {
+    // No toast service is the desktop's "no current activity": nothing shown.
+    if (engine::Toast* toast = world().services().toast) toast->Show(toastString);
 }
 
 void AppLovinInitializer::OnApplicationPause(bool paused) {

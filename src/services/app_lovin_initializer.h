@@ -1,9 +1,10 @@
 #pragma once
-// The advert controller: interstitials between levels under the pacing timer,
-// rewarded videos routed to the operation their reward code names, the
-// banner, and the flags that tell the app-open check what the player is
-// returning from. It talks to an AdMediation; the one on this machine has no
-// ads, so requests are logged (with their analytics events) and change nothing.
+// The advert controller: it starts the mediation service and, once that
+// reports it is ready, sets up the banner, the interstitial (loading the first
+// one) and the rewarded video; it shows interstitials between levels under the
+// pacing timer, rewarded videos routed to the operation their reward code
+// names, and the banner; it reports each impression's revenue; and it keeps
+// the flags that tell the app-open check what the player is returning from.
 // Process-wide: the first one is `instance`; a duplicate destroys its object.
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "engine/component.h"
 #include "play/ads_port.h"
+#include "services/ad_event_types.h"
 #include "services/ad_mediation.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ class PreferenceStore;
 }
 
 namespace services {
+
+class AdmobInittilizer;
+class AttributionService;
 
 class AppLovinInitializer : public engine::Component, public play::AdsPort {
 public:
@@ -29,6 +34,10 @@ public:
 
     static constexpr int kRewardCodes = 7;  // 1 extra bough .. 7 theme video
     static constexpr int kMaxRetryExponent = 6;
+    static constexpr int kAppOpenPerDay = 5;
+    static constexpr float kAppOpenCheckDelay = 0.5f;  // seconds after a return
+    static constexpr float kHiddenDelay = 2.0f;  // seconds a closed ad still counts as showing
+    static constexpr const char* kAdPlatform = "plumora_local_mediation";
 
     // Scene settings.
     std::string sdkKey;
@@ -36,6 +45,8 @@ public:
     engine::PreferenceStore* prefs = nullptr;  // not owned
     // Not owned; nullptr uses the built-in NoAdNetwork.
     AdMediation* mediation = nullptr;
+    AttributionService* attribution = nullptr;  // not owned; nullptr logs the record only
+    AdmobInittilizer* admob = nullptr;          // the app-open controller beside it
 
     bool isBannerShowing = false;
     bool isIntersShowing = false;
@@ -63,9 +74,19 @@ public:
     void HandleRewardEarned();
     void HideBannerF();
     void HandleIntersClosed() {}
+    // App-open checks: on a return from the background (after 0.5 s), on the
+    // first launch from the loading scene, and the show-or-load itself.
     void CheckAOA();
+    void CheckAOAOpen();
+    void ShowAdIfReady();
+    // A short message over the game (the system toast), gone by itself.
+    void showToastOnUiThread(const std::string& toastString);
+    // Starts the 2-second routine that clears isIntersShowing.
+    void DelayInters();
+    void DelayReward();
 
     // Events of the mediation service (on the main thread).
+    void SdkInitializationCompletedEvent();
     void InterstitialAdOpenedEvent();
     void InterstitialAdShowSucceededEvent();
     void InterstitialAdShowFailedEvent(int code, const std::string& description);
@@ -79,6 +100,18 @@ public:
     void RewardedVideoAdReadyEvent() { retryAttempt = 0; }
     void RewardedVideoAvailabilityChangedEvent(bool available);
     void RewardedVideoAdLoadFailedEvent();
+    void BannerAdLoadedEvent();
+    void BannerAdLoadFailedEvent(int code, const std::string& description);
+    void BannerAdClickedEvent();
+    void BannerAdScreenPresentedEvent();
+    void BannerAdScreenDismissedEvent();
+    void BannerAdLeftApplicationEvent();
+    void ImpressionDataReadyEvent(const ImpressionData& impressionData);
+
+    // The two reports of one mediation impression: the attribution record and
+    // the "ad_impression" event.
+    void sendRevAdjust(const ImpressionData& impressionData);
+    void OnPaidEvent(const ImpressionData* impressionData);
 
     // Seconds before the next interstitial load after `retryAttempt` failures.
     static float RetryDelay(int retryAttempt);
@@ -92,11 +125,23 @@ protected:
 private:
     AdMediation& Network();
     bool IsConnectionNetwork() const;
+    bool SavedNoAds() const;
     void Track(const std::string& name);
+    void InitializeIronSource();
+    void InitializeBannerIronSource();
+    void InitializeIntertitialIronSource();
+    void InitializeVideoReawardIronSource();
     void LoadIntertitialIronSource();
+    void DisplayLoadedBanner();
+    // The daily cap of app-open ads, then ShowAdIfReady.
+    void ShowWithinDailyCap();
     engine::Routine DelayHiddenReward();
+    engine::Routine DelayHiddenInters();
+    engine::Routine CheckAOAAfterWait();
 
     bool noAds_ = false;
+    bool sdkReady = false;
+    bool bannerWanted = false;  // ShowBanner(true) asked; display once it loads
     NoAdNetwork noAdNetwork;
 };
 

@@ -1,5 +1,7 @@
 #include "services/loading.h"
 
+#include "services/app_lovin_initializer.h"
+
 #include "engine/anim/animator.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -77,7 +79,11 @@ engine::Routine Loading::LoadingMap() {
     }
     if (prefs != nullptr && !state::Has(*prefs, state::Keys::firstOpenAd)) {
         state::Mark(*prefs, state::Keys::firstOpenAd);
-        engine::Log::Info("Loading: first launch; no app-open ad service to check");
+        if (AppLovinInitializer::instance != nullptr) {
+            AppLovinInitializer::instance->CheckAOAOpen();
+        } else {
+            engine::Log::Info("Loading: first launch; no advert controller to check");
+        }
     }
     value = Advance();
     co_await engine::Wait::Seconds(kFastWait);

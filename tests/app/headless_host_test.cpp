@@ -136,9 +136,10 @@ TEST_F(HeadlessHostTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
                         .CreateObject(std::string("ads ") + c.verdict)
                         ->AddComponent<services::AppLovinInitializer>();
         int granted = 0;
+        // Built outside the scenes, so bound here as the scenes bind theirs.
+        ads->mediation = &host.adNetwork();
         ads->rewardGrants[1] = [&granted](int) { ++granted; };
         Script(std::string("fill rewarded ") + c.fill + "\nwait 0.1\n");
-        ASSERT_EQ(ads->mediation, &host.adNetwork()) << "the run's network serves the controller";
         ads->ShowRewarded(1, 1);
         const std::vector<nlohmann::json> dumps =
             Script(std::string("wait 0.1\ndump\n") + c.verdict + "\nwait 0.1\ndump\n");

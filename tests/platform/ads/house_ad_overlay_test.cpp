@@ -1,0 +1,154 @@
+// The window's house ads end to end: the local network behind the real advert
+// controller, the overlay drawn offscreen as the window draws it, and taps
+// through the pointer as a player makes them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/frame_clock.h"
+#include "engine/preference_store.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/world.h"
+#include "platform/ads/local_ad_network.h"
+#include "platform/sdl/headless_frame.h"
+#include "platform/sdl/sdl_runtime.h"
+#include "services/app_lovin_initializer.h"
+#include "services/log_event_manager.h"
+#include "services/wait_for_inters.h"
+
+namespace platform {
+namespace {
+
+constexpr engine::ScreenSize kScreen{540, 1080};
+
+class HouseAdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::AppLovinInitializer::instance = nullptr;
+        services::LogEventManager::instance = nullptr;
+        services::WaitForInters::instance = nullptr;
+        world = std::make_unique<engine::World>();
+        world->SetScreenSize(kScreen);
+        network = std::make_unique<LocalAdNetwork>(HouseAdSettings{});
+        network->Attach(*world);
+        engine::GameObject* object = world->CreateObject("Services");
+        object->AddComponent<services::LogEventManager>();
+        ads = object->AddComponent<services::AppLovinInitializer>();
+        ads->prefs = &prefs;
+        ads->mediation = network.get();
+        ads->rewardGrants[2] = [this](int) { ++hintsGranted; };
+        object->AddComponent<services::WaitForInters>();
+    }
+    void TearDown() override {
+        world.reset();  // before the network its overlays report to
+        services::AppLovinInitializer::instance = nullptr;
+        services::LogEventManager::instance = nullptr;
+        services::WaitForInters::instance = nullptr;
+    }
+    void RunSeconds(double seconds) {
+        const auto frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) world->Tick(clock.NextDeltaMicros());
+    }
+    // Runs until the network can show a video (it loads after its delay).
+    void UntilVideoReady() {
+        for (int i = 0; i < 600 && !network->IsRewardedVideoAvailable(); ++i) RunSeconds(1.0 / 60);
+        ASSERT_TRUE(network->IsRewardedVideoAvailable());
+    }
+    bool TapClose() {
+        const bool tapped = engine::TapControl(*world, HouseAdOverlay::kCloseName);
+        RunSeconds(2.0 / 60);
+        return tapped;
+    }
+
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<LocalAdNetwork> network;
+    engine::MemoryPreferenceStore prefs;
+    engine::FixedStepClock clock{60};
+    services::AppLovinInitializer* ads = nullptr;
+    int hintsGranted = 0;
+};
+
+TEST_F(HouseAdTest, ARewardedVideoClosedAtFourSecondsGrantsNothingAndAtFiveGrantsOnce) {
+    RunSeconds(0.1);
+    UntilVideoReady();
+
+    ads->ShowRewarded(2, 0);
+    RunSeconds(4.0);
+    ASSERT_NE(network->overlay(), nullptr);
+    EXPECT_TRUE(TapClose()) << "a video may be closed early";
+    EXPECT_EQ(network->overlay(), nullptr) << "no overlay left on screen";
+    EXPECT_EQ(hintsGranted, 0) << "closed before its five seconds: no reward";
+
+    UntilVideoReady();
+    ads->ShowRewarded(2, 0);
+    RunSeconds(5.0 + 2.0 / 60);
+    EXPECT_EQ(hintsGranted, 1) << "granted when the five seconds have run";
+    EXPECT_TRUE(TapClose());
+    RunSeconds(3.0);
+    EXPECT_EQ(hintsGranted, 1) << "granted once, not again on closing";
+    EXPECT_FALSE(ads->isRewardShowing) << "cleared two seconds after the close";
+}
+
+TEST_F(HouseAdTest, TheOverlayIsDrawnOverTheGameAndSwallowsTaps) {
+    RunSeconds(0.1);
+    UntilVideoReady();
+    ads->ShowRewarded(2, 0);
+    RunSeconds(1.0);
+
+    SdlRuntime sdl(0);
+    ASSERT_TRUE(sdl.ok());
+    HeadlessFrame frame(std::filesystem::path(PLUMORA_ASSET_DIR) / "art");
+    ASSERT_TRUE(frame.Render(*world));
+    const OffscreenTarget* target = frame.target();
+    ASSERT_NE(target, nullptr);
+    // The yellow "Ad" label near the top-left corner, the dark frame under it.
+    const std::uint32_t label = target->PixelAt(40, 35);
+    EXPECT_GT((label >> 24) & 0xFF, 0xD0u);
+    EXPECT_GT((label >> 16) & 0xFF, 0xA0u);
+    EXPECT_LT((label >> 8) & 0xFF, 0x80u);
+    const std::uint32_t frameEdge = target->PixelAt(10, 1070);
+    EXPECT_LT((frameEdge >> 24) & 0xFF, 0x30u);
+
+    const engine::ControlInfo close = engine::FindControl(*world, HouseAdOverlay::kCloseName);
+    ASSERT_TRUE(close.shown);
+    engine::Tap(*world, {270.0f, 900.0f});
+    RunSeconds(1.0 / 60);
+    EXPECT_TRUE(world->input().pointerDownConsumed()) << "the board below never hears it";
+    RunSeconds(1.0 / 60);
+    EXPECT_NE(network->overlay(), nullptr) << "a tap elsewhere does not close it";
+}
+
+TEST_F(HouseAdTest, AnInterstitialCanBeClosedOnlyAfterThreeSeconds) {
+    RunSeconds(1.5);  // initialised, then the first interstitial loaded at start-up
+    ASSERT_TRUE(network->IsInterstitialReady());
+    ads->ShowInterstitial();
+    RunSeconds(2.9);
+    EXPECT_FALSE(engine::FindControl(*world, HouseAdOverlay::kCloseName).shown);
+    network->overlay()->Close();
+    RunSeconds(2.0 / 60);
+    EXPECT_NE(network->overlay(), nullptr) << "not closable yet";
+    RunSeconds(0.2);
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(network->overlay(), nullptr);
+    EXPECT_FALSE(ads->isIntersShowing);
+    RunSeconds(1.0);
+    EXPECT_TRUE(network->IsInterstitialReady()) << "the next one loads after a close";
+}
+
+TEST_F(HouseAdTest, WithoutANetworkConnectionLoadsFailWithACode) {
+    engine::FixedNetwork offline;
+    offline.value = engine::NetworkReachability::NotReachable;
+    engine::Network* before = world->services().network;
+    world->services().network = &offline;
+    RunSeconds(1.5);
+    EXPECT_FALSE(network->IsInterstitialReady());
+    EXPECT_FALSE(network->IsRewardedVideoAvailable());
+    EXPECT_GE(ads->retryAttempt, 1);
+    ads->ShowRewarded(2, 0);
+    EXPECT_EQ(network->overlay(), nullptr);
+    world->services().network = before;
+}
+
+}  // namespace
+}  // namespace platform
