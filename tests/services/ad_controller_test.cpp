@@ -22,7 +22,7 @@ public:
     void ShowInterstitial() override { ++interstitialsShown; }
     bool IsRewardedVideoAvailable() const override { return rewarded; }
     void ShowRewardedVideo() override { ++videosShown; }
-    void LoadBanner() override {}
+    void LoadBanner() override { ++bannerLoads; }
     bool IsBannerLoaded() const override { return banner; }
     void DisplayBanner() override { ++bannersShown; }
     void HideBanner() override { ++bannersHidden; }
@@ -30,6 +30,7 @@ public:
 
     bool interstitial = false, rewarded = false, banner = false;
     int loads = 0, interstitialsShown = 0, videosShown = 0, bannersShown = 0, bannersHidden = 0;
+    int bannerLoads = 0;
 };
 
 class AdControllerTest : public ServicesTest {
@@ -143,6 +144,71 @@ TEST_F(AdControllerTest, TheSavedAdFreeSwitchStopsInterstitialsAndHidesTheBanner
     EXPECT_FALSE(ads->isBannerShowing);
     EXPECT_EQ(ready.bannersHidden, 1);
     EXPECT_EQ(ready.interstitialsShown, 0);
+    ready.banner = true;
+    ads->BannerAdLoadedEvent();
+    EXPECT_FALSE(ads->isBannerShowing) << "a banner loading meanwhile stays hidden";
+    ready.rewarded = true;
+    ads->ShowRewarded(2, 0);
+    EXPECT_EQ(ready.videosShown, 1) << "rewarded videos still play";
+}
+
+TEST_F(AdControllerTest, EveryRewardCodeGrantsItsOperationOnceWithTheStoredQuantity) {
+    ReadyNetwork ready;
+    ready.rewarded = true;
+    Build(&ready);
+    std::vector<std::pair<int, int>> granted;  // code, quantity
+    for (int code = 1; code <= AppLovinInitializer::kRewardCodes; ++code)
+        ads->rewardGrants[static_cast<std::size_t>(code)] = [&granted, code](int q) {
+            granted.push_back({code, q});
+        };
+    const struct {
+        int code, quantity;
+        bool grants;
+    } cases[] = {{1, 0, true},   {2, 0, true},  {3, 0, true},  {4, 90, true}, {5, 150, true},
+                 {6, 3, true},   {7, 2, true},  {0, 5, false}, {8, 5, false}, {-1, 1, false}};
+    for (const auto& c : cases) {
+        granted.clear();
+        ads->ShowRewarded(c.code, c.quantity);
+        ads->RewardedVideoAdRewardedEvent();
+        if (c.grants) {
+            EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{c.code, c.quantity}}))
+                << "code " << c.code;
+        } else {
+            EXPECT_TRUE(granted.empty()) << "code " << c.code;
+        }
+        ads->RewardedVideoAdClosedEvent();
+    }
+}
+
+TEST_F(AdControllerTest, ReadyNetworkSetsTheFormatsUpAndTheBannerShowsWhenItLoads) {
+    ReadyNetwork ready;
+    Build(&ready);
+    RunFrames(1);
+    ads->ShowBanner(true);  // the scene starts before the banner has loaded
+    EXPECT_FALSE(ads->isBannerShowing);
+    ads->SdkInitializationCompletedEvent();
+    EXPECT_EQ(ready.loads, 1) << "the first interstitial is loaded at initialisation";
+    EXPECT_GE(ready.bannerLoads, 2);
+    ready.banner = true;
+    ads->BannerAdLoadedEvent();
+    EXPECT_TRUE(ads->isBannerShowing);
+    EXPECT_EQ(ready.bannersShown, 1);
+    ads->BannerAdLoadedEvent();
+    ads->ShowBanner(true);
+    EXPECT_EQ(ready.bannersShown, 1) << "displayed once";
+    EXPECT_EQ(Events(), std::vector<std::string>{"BANNER_ADS"});
+    ads->BannerAdLeftApplicationEvent();
+    EXPECT_TRUE(ads->showingRate);
+    world->SetPaused(true);
+    world->SetPaused(false);
+    EXPECT_FALSE(ads->showingRate);
+
+    ads->isIntersShowing = true;
+    ads->DelayInters();
+    RunFrames(119);
+    EXPECT_TRUE(ads->isIntersShowing);
+    RunFrames(2);
+    EXPECT_FALSE(ads->isIntersShowing) << "cleared 2 s later";
 }
 
 TEST_F(AdControllerTest, InterstitialLoadRetriesBackOffToSixtyFourSeconds) {
@@ -159,6 +225,13 @@ TEST_F(AdControllerTest, InterstitialLoadRetriesBackOffToSixtyFourSeconds) {
     RunFrames(12);
     EXPECT_EQ(ready.loads, 1) << "retried after 2 s";
     ads->InterstitialAdReadyEvent();
+    EXPECT_EQ(ads->retryAttempt, 0);
+    // A rewarded failure between two interstitial ones lengthens the next
+    // retry; a ready video brings it back to 2 s.
+    ads->InterstitialAdLoadFailedEvent(1, "no fill");
+    ads->RewardedVideoAdLoadFailedEvent();
+    EXPECT_EQ(ads->retryAttempt, 2);
+    ads->RewardedVideoAdReadyEvent();
     EXPECT_EQ(ads->retryAttempt, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/world.h"
+
 namespace platform {
 
 const char* FormatName(HouseAdFormat format) {
@@ -28,6 +30,12 @@ services::ImpressionData HouseImpression(HouseAdFormat format, const HouseAdSett
                "\",\"network\":\"" + data.adNetwork + "\",\"revenue\":" + value +
                ",\"currency\":\"" + settings.currency + "\"}";
     return data;
+}
+
+bool Reachable(engine::World* world) {
+    const engine::Network* network = world != nullptr ? world->services().network : nullptr;
+    return network != nullptr &&
+           network->reachability() != engine::NetworkReachability::NotReachable;
 }
 
 services::AdValue HouseAppOpenValue(const HouseAdSettings& settings) {

@@ -7,6 +7,10 @@
 
 #include "services/ad_event_types.h"
 
+namespace engine {
+class World;
+}
+
 namespace platform {
 
 enum class HouseAdFormat { Interstitial, Rewarded, Banner, AppOpen };
@@ -28,6 +32,10 @@ inline constexpr const char* kHouseNetwork = "plumora_house";
 services::ImpressionData HouseImpression(HouseAdFormat format, const HouseAdSettings& settings);
 // The paid event of an app-open house ad, in micro-units.
 services::AdValue HouseAppOpenValue(const HouseAdSettings& settings);
+
+// Whether the world's device reports any network connection: our services
+// fill only then, as a real network would.
+bool Reachable(engine::World* world);
 
 // Error codes our services give, as real networks do.
 inline constexpr int kNoFillCode = 509;

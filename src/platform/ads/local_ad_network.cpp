@@ -36,9 +36,7 @@ void LocalAdNetwork::Attach(engine::World& w) {
 }
 
 bool LocalAdNetwork::Reachable() const {
-    const engine::Network* network = world != nullptr ? world->services().network : nullptr;
-    return network != nullptr &&
-           network->reachability() != engine::NetworkReachability::NotReachable;
+    return platform::Reachable(world);
 }
 
 void LocalAdNetwork::After(float seconds, std::function<void()> fn) {

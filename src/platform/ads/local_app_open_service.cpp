@@ -6,9 +6,7 @@
 namespace platform {
 
 bool LocalAppOpenService::Reachable() const {
-    const engine::Network* network = world != nullptr ? world->services().network : nullptr;
-    return network != nullptr &&
-           network->reachability() != engine::NetworkReachability::NotReachable;
+    return platform::Reachable(world);
 }
 
 void LocalAppOpenService::Later(float seconds, std::function<void()> fn) {
