@@ -44,7 +44,7 @@ engine::Routine LoadLevel::CompletedLevel() {
     ScreensPort* screens = Screens();
     if (screens != nullptr) screens->SetShopButtonSortingOrder(kShopAbovePanel);
     TrackEvent(LevelEventName("WIN_LEVEL_", currentLevel));
-    ++currentLevel;
+    currentLevel = state::AddSaturated(currentLevel, 1);
     state::Write(Prefs(), state::Keys::currentLevel, currentLevel);
     AudioPort* audio = Audio();
     if (audio != nullptr && audio->vibrate() == 1 && world().services().vibrator != nullptr) {
@@ -57,7 +57,7 @@ engine::Routine LoadLevel::CompletedLevel() {
         if (screens != nullptr && currentLevel == screens->levelShowRate() &&
             screens->timeShowRate() <= 2 && !screens->rateClicked()) {
             screens->ShowRate();
-            screens->SetLevelShowRate(screens->levelShowRate() + 5);
+            screens->SetLevelShowRate(state::AddSaturated(screens->levelShowRate(), 5));
             co_return;
         }
         if (InterstitialDue()) {
@@ -83,7 +83,7 @@ engine::Routine LoadLevel::VictoryDisplay() {
     co_await engine::Wait::Seconds(kPanelStep);
 
     view::SetActive(spawnCoin, false);
-    const int gold = state::Read(Prefs(), state::Keys::currentGold) + kLevelReward;
+    const int gold = state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
     state::Write(Prefs(), state::Keys::currentGold, gold);
     WriteGold(gold);
     co_await engine::Wait::Seconds(kPanelStep);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,9 +15,15 @@ namespace state {
 
 enum class KeyKind { integer, boolean, text };
 
+inline constexpr std::int32_t kStoredMax = std::numeric_limits<std::int32_t>::max();
+
+// A stored integer outside [minValue, maxValue] reads as the nearest bound
+// (a store cut short or edited by hand must not strand the player).
 struct IntKey {
     std::string_view name;
     std::int32_t defaultValue;
+    std::int32_t minValue = 0;
+    std::int32_t maxValue = kStoredMax;
 };
 
 struct BoolKey {
@@ -36,7 +43,7 @@ struct MarkerKey {
 };
 
 struct Keys {
-    static constexpr IntKey currentLevel{"current_level", 1};
+    static constexpr IntKey currentLevel{"current_level", 1, 1};
     // The rating schedule alone reads the level with this default.
     static constexpr std::int32_t currentLevelRatingDefault = 0;
     static constexpr IntKey currentGold{"current_gold", 0};
@@ -54,7 +61,7 @@ struct Keys {
     static constexpr BoolKey audioVibrate{"audio_vibrate", true};
     static constexpr MarkerKey firstOpenSetting{"first_open_setting", KeyKind::integer};
     static constexpr MarkerKey firstClickSetting{"firstClickSetting", KeyKind::integer};
-    static constexpr IntKey numGift{"num_gift", 0};           // 0..5 gifts taken on currentDate
+    static constexpr IntKey numGift{"num_gift", 0, 0, 5};     // gifts taken on currentDate
     static constexpr StringKey currentDate{"current_date"};   // "yyyy/MM/dd"
     static constexpr IntKey timeShowAoa{"time_show_aoa", 0};  // app-open ads on lastdayAoa
     static constexpr StringKey lastdayAoa{"lastday_aoa"};     // "dd/MM/yy"
@@ -64,6 +71,7 @@ struct Keys {
     // Per shop item: videos watched toward it, or its price once bought.
     static constexpr std::string_view itemPrefix = "item";
     static constexpr std::int32_t itemDefault = 0;
+    static constexpr std::int32_t itemMin = 0;
     static constexpr std::int32_t itemTypeBoughSkin = 0;
     static constexpr std::int32_t itemTypeTheme = 1;
 

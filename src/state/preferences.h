@@ -10,11 +10,15 @@
 
 namespace state {
 
+// Integer reads are brought into the key's range, with a warning naming the key.
 std::int32_t Read(const engine::PreferenceStore& store, const IntKey& key);
 // The same key with another default (the rating schedule's level).
 std::int32_t Read(const engine::PreferenceStore& store, const IntKey& key,
                   std::int32_t defaultValue);
 void Write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value);
+
+// a + b held at the int32 bounds: sums of saved values never wrap.
+std::int32_t AddSaturated(std::int32_t a, std::int32_t b);
 
 // Any stored integer other than 0 reads as true.
 bool Read(const engine::PreferenceStore& store, const BoolKey& key);

@@ -55,7 +55,7 @@ void UIManager::Awake() {
     const int saved = prefs != nullptr ? state::Read(*prefs, state::Keys::currentLevel,
                                                      state::Keys::currentLevelRatingDefault)
                                        : state::Keys::currentLevelRatingDefault;
-    levelShowRate_ = saved + 6;
+    levelShowRate_ = state::AddSaturated(saved, 6);
 }
 
 void UIManager::OnDestroy() {
@@ -96,7 +96,10 @@ void UIManager::ShowTheme(int themeId) {
 }
 
 void UIManager::SetHelpButtonState(bool isInteractable) {
-    if (play::BirdController::numBirdFlying != 0) return;
+    // A restart's wait keeps them all off, whatever lands meanwhile.
+    const bool reloading = loadLevel != nullptr && loadLevel->IsReloading();
+    if (reloading) isInteractable = false;
+    if (play::BirdController::numBirdFlying != 0 && !reloading) return;
     SetInteractable(btnAddbough, isInteractable);
     SetInteractable(btnHint, isInteractable);
     if (isInteractable) {

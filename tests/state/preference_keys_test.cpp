@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
+
+#include "engine/log.h"
 
 #include "engine/preference_store.h"
 #include "state/preferences.h"
@@ -89,6 +92,66 @@ TEST(PreferenceKeysTest, ItemKeysAreBuiltFromTypeAndId) {
     EXPECT_TRUE(IsItemOwned(store, 0, 3, 500)) << "exactly the price is owned";
     EXPECT_FALSE(IsItemOwned(store, 0, 3, 501));
     EXPECT_FALSE(IsItemOwned(store, 1, 3, 1)) << "the other type is another key";
+}
+
+class WarningLog : public engine::LogSink {
+public:
+    std::vector<std::string> warnings;
+    void Write(engine::LogLevel level, std::string_view message) override {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    }
+};
+
+// A store cut short or edited by hand can hold anything; each read brings the
+// value into its key's range and says which key it was.
+TEST(PreferenceKeysTest, StoredValuesOutsideTheirRangeReadAsTheNearestBound) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const IntKey& key;
+        std::int32_t stored;
+        std::int32_t read;
+    } cases[] = {
+        {Keys::currentLevel, 0, 1},      {Keys::currentLevel, -5, 1},
+        {Keys::currentLevel, kMin, 1},   {Keys::currentLevel, kMax, kMax},
+        {Keys::currentGold, -30, 0},     {Keys::currentGold, kMax, kMax},
+        {Keys::hint, -1, 0},             {Keys::undo, kMin, 0},
+        {Keys::numGift, 6, 5},           {Keys::numGift, -1, 0},
+        {Keys::currentBoughType, -2, 0}, {Keys::timeShowAoa, -7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key.name) + " = " + std::to_string(c.stored));
+        engine::MemoryPreferenceStore store;
+        store.SetInt(c.key.name, c.stored);
+        WarningLog log;
+        engine::ScopedLogSink capture(log);
+        EXPECT_EQ(Read(store, c.key), c.read);
+        if (c.read == c.stored) {
+            EXPECT_TRUE(log.warnings.empty());
+        } else {
+            ASSERT_EQ(log.warnings.size(), 1u);
+            EXPECT_NE(log.warnings[0].find("'" + std::string(c.key.name) + "'"), std::string::npos)
+                << log.warnings[0];
+        }
+    }
+    // The rating schedule's own default stands for an absent key only.
+    engine::MemoryPreferenceStore store;
+    EXPECT_EQ(Read(store, Keys::currentLevel, Keys::currentLevelRatingDefault), 0);
+    store.SetInt(Keys::currentLevel.name, -3);
+    EXPECT_EQ(Read(store, Keys::currentLevel, Keys::currentLevelRatingDefault), 1);
+    store.SetInt(ItemKey(0, 2), -100);
+    EXPECT_EQ(ReadItem(store, 0, 2), 0);
+}
+
+TEST(PreferenceKeysTest, SumsOfSavedValuesHoldAtTheInt32Bounds) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t a, b, sum;
+    } cases[] = {{2, 3, 5},           {kMax - 5, 30, kMax}, {kMax, 1, kMax},
+                 {kMin, -1, kMin},    {kMin + 1, -5, kMin}, {kMax, kMin, -1},
+                 {-30, 30, 0}};
+    for (const auto& c : cases) EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(PreferenceKeysTest, ThemeByClockIsDarkFromSixInTheEveningToSixInTheMorning) {
