@@ -61,6 +61,35 @@ json SelectedBough(const play::LoadLevel& flow) {
     return nullptr;
 }
 
+// The birds seated on each bough's perches by bird code (-1 none), and
+// the boughs showing the destination's look, both by boughID as the map.
+json SeatedBirds(const play::LoadLevel& flow) {
+    json rows = json::array();
+    for (std::size_t id = 0; id < model::LevelRefs::map.size(); ++id) {
+        const play::BoughController* bough = flow.BoughByID(static_cast<int>(id));
+        if (bough == nullptr) {
+            rows.push_back(nullptr);
+            continue;
+        }
+        json row = json::array();
+        for (int perch = 0; perch < model::LevelRefs::kPerches; ++perch) {
+            const play::BirdController* bird = bough->BirdOn(perch);
+            row.push_back(bird != nullptr ? bird->GetBirdType() : -1);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+json LitBoughs(const play::LoadLevel& flow) {
+    json ids = json::array();
+    for (std::size_t id = 0; id < model::LevelRefs::map.size(); ++id) {
+        const play::BoughController* bough = flow.BoughByID(static_cast<int>(id));
+        if (bough != nullptr && bough->VisualOverrideOn()) ids.push_back(id);
+    }
+    return ids;
+}
+
 json Awaiting() {
     json ids = json::array();
     if (play::BoughController::currentDesBough) {
@@ -160,7 +189,7 @@ json StateDump::Take() {
 void StateDump::Board(json& out) const {
     const play::LoadLevel* flow = play::LoadLevel::instance;
     for (const char* key : {"level", "label", "map", "numBough", "numBoughToWin", "isAddBough",
-                            "steps", "numBirdFlying", "selected", "awaiting"})
+                            "steps", "numBirdFlying", "selected", "awaiting", "birds", "lit"})
         out[key] = nullptr;
     if (flow == nullptr) return;
     out["level"] = flow->currentLevel;
@@ -177,6 +206,8 @@ void StateDump::Board(json& out) const {
     out["numBirdFlying"] = play::BirdController::numBirdFlying;
     out["selected"] = SelectedBough(*flow);
     out["awaiting"] = Awaiting();
+    out["birds"] = SeatedBirds(*flow);
+    out["lit"] = LitBoughs(*flow);
 }
 
 void StateDump::Controls(json& out) const {

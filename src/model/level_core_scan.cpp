@@ -53,6 +53,7 @@ void LevelCore::AutoMove() {
     if (view != nullptr && currentLevel == kUndoTutorLevel && !view->DoneTutor()) {
         view->MoveHand(BoosterButton::undo);
     }
+    if (view != nullptr) view->ReleaseSelection();
     const std::optional<MoveStep> move = FindHintMove();
     if (move && view != nullptr) view->StartTransfer(*move->SrcBough(), *move->DesBough());
 }

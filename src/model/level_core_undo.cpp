@@ -11,6 +11,7 @@
 namespace model {
 
 void LevelCore::UndoMove() {
+    if (view != nullptr && !steps.empty()) view->ReleaseSelection();
     if (!steps.empty()) {
         const MoveStep last = steps.back();
         if (last.IsMove()) {

@@ -67,6 +67,10 @@ public:
     virtual void ShowNoMoreMove(std::string_view message) = 0;
     virtual void PlayClip(std::string_view soundName) = 0;
 
+    // The board is about to change under the player's selection (undo,
+    // hint): deselect and forget it, first, while its top run still holds.
+    virtual void ReleaseSelection() = 0;
+
     // A player's move from src to des, as a tap would start it (the hint).
     // Both snapshots are fresh; StartTransfer records the move itself.
     virtual void StartTransfer(BoughCore& src, BoughCore& des) = 0;

@@ -77,6 +77,12 @@ void BoughController::SetVisualOverride(bool on) {
     if (auto* highlight = visual->GetComponent<MaterialOverride>()) highlight->SetEnabled(on);
 }
 
+bool BoughController::VisualOverrideOn() const {
+    const engine::GameObject* visual = Visual();
+    const auto* highlight = visual != nullptr ? visual->GetComponent<MaterialOverride>() : nullptr;
+    return highlight != nullptr && highlight->enabled();
+}
+
 bool BoughController::IsAwaitingBirds(const BoughController* bough) {
     return currentDesBough && std::find(currentDesBough->begin(), currentDesBough->end(), bough) !=
                                   currentDesBough->end();
@@ -136,14 +142,16 @@ void BoughController::LaunchTo(BoughController* other, int count) {
     if (count > 0) {
         if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
     }
-    world().RunTask(LaunchBirds(this, other, other->endIndex + 1, count, endIndex));
+    world().RunTask(
+        LaunchBirds(this, other, other->endIndex + 1, count, endIndex, launchGeneration));
 }
 
 engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> self,
                                              engine::Handle<BoughController> other, int firstPerch,
-                                             int count, int sourceIndex) {
+                                             int count, int sourceIndex, int generation) {
     for (int k = 0; k < count; ++k) {
         if (!self || !other) co_return;  // the board went away with the scene
+        if (generation != launchGeneration) co_return;  // or was rebuilt
         const int perch = firstPerch + k;
         BirdController* bird = self->BirdOn(sourceIndex);
         engine::Transform* des = other->Perch(perch);
@@ -151,7 +159,7 @@ engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> sel
         --sourceIndex;
         co_await engine::Wait::Realtime(kLaunchSpacing);
     }
-    if (!self) co_return;
+    if (!self || generation != launchGeneration) co_return;
     self->isSelected = false;
     self->GetTopBird();
     self->HighLightTopBird(false);

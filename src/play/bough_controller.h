@@ -66,6 +66,7 @@ public:
     engine::GameObject* CompletionEffect() const;  // root child 3
     // The visual's material override (the destination's look while birds land).
     void SetVisualOverride(bool on);
+    bool VisualOverrideOn() const;
 
     static bool IsAwaitingBirds(const BoughController* bough);
     static void RemoveOneAwaiting(const BoughController* bough);
@@ -74,17 +75,21 @@ public:
     // (undo): birds leave from this bough's endIndex down to other's free
     // perches from other's endIndex + 1 up.
     void LaunchTo(BoughController* other, int count);
+    // Ends every launch loop that has not finished (the board is rebuilt).
+    static void StopAllLaunches() { ++launchGeneration; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    static inline int launchGeneration = 0;
+
     // The launch index lives in the task: a reselection of this bough while it
     // is still launching refreshes endIndex, and must not change which birds leave.
     static engine::Routine LaunchBirds(engine::Handle<BoughController> self,
                                        engine::Handle<BoughController> other, int firstPerch,
-                                       int count, int sourceIndex);
+                                       int count, int sourceIndex, int generation);
     engine::Routine HideEffectLater(engine::Handle<engine::GameObject> effect);
     void PlayClip(std::string_view name);
     AudioPort* Audio();

@@ -6,6 +6,8 @@
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "model/level_refs.h"
+#include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
@@ -59,7 +61,7 @@ void GameManager::Update() {
 }
 
 void GameManager::HandleTap(engine::Vector2 screenPosition) {
-    if (loadLevel == nullptr) return;
+    if (loadLevel == nullptr || loadLevel->IsReloading()) return;
     const engine::Camera* camera = world().mainCamera();
     if (camera == nullptr) return;
     const engine::Vector3 point = camera->ScreenToWorld(screenPosition);
@@ -256,6 +258,19 @@ void GameManager::DestroyCheckBough() {
     if (checkBough2) world().Destroy(checkBough2.Get());
     checkBough1.Reset();
     checkBough2.Reset();
+}
+
+void GameManager::ReleaseSelection() {
+    if (firstBough != nullptr) {
+        firstBough->isSelected = false;
+        // Every bird on it, not the cached run: the run may already be stale.
+        for (int perch = 0; perch < model::LevelRefs::kPerches; ++perch) {
+            if (BirdController* bird = firstBough->BirdOn(perch)) bird->SetHighlight(false);
+        }
+        firstBough->GetTopBird();
+    }
+    ReleaseBoughController();
+    DestroyCheckBough();
 }
 
 void GameManager::ReleaseBoughController() {

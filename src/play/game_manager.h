@@ -40,6 +40,11 @@ public:
     void CheckBough(BoughController* bough);
     void DestroyCheckBough();
     void ReleaseBoughController();
+    // Before anything else changes the board (undo, hint, extra bough,
+    // restart, level load): the selected bough is deselected with its
+    // highlight off and forgotten, and the level-2 markers go. Its top run
+    // was measured on the board before, so it must not outlive the change.
+    void ReleaseSelection();
     void GetAddPosTutor();
     bool DoneTutor() const { return doneTutor; }
     void SetDoneTutor(bool value) { doneTutor = value; }

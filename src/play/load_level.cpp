@@ -137,9 +137,9 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
         const int hour = clock != nullptr ? clock->Now().hour : 12;
         if (ScreensPort* screens = Screens()) screens->SetDarkTheme(hour < 6 || hour > 17);
     }
+    ReleaseSelection();
     isAddBough = false;
     BirdController::numBirdFlying = 0;
-    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(true);
     BoughController::currentDesBough.reset();
     ClearSteps();
     view::SetText(levelLabel, "LEVEL " + std::to_string(levelID));
@@ -154,6 +154,8 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
         }
     }
     InitBough();
+    // After the board: the extra-bough rule reads this level's bough count.
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(true);
     view::SetInteractable(undoButton, false);
     ApplyBoosterIntro();
 }
@@ -180,6 +182,10 @@ void LoadLevel::OnClickNextLevel() {
 }
 
 void LoadLevel::OnClickReload() {
+    if (reloading) return;
+    reloading = true;
+    ReleaseSelection();
+    if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
     if (reloadButton != nullptr && reloadButton->transform().childCount() >= 1) DestroyHand();
     TrackEvent(LevelEventName("REPLAY_LEVEL_", currentLevel));
     TrackEvent("BTN_RESET");
@@ -190,9 +196,9 @@ engine::Routine LoadLevel::ReloadMap() {
     if (InterstitialDue()) Ads()->ShowInterstitial();
     co_await engine::Wait::Realtime(kReloadWait);
     DestroyAllBird();
-    if (currentLevel == 2 && gameManager != nullptr) gameManager->DestroyCheckBough();
-    if (gameManager != nullptr) gameManager->ReleaseBoughController();
+    ReleaseSelection();
     BoughController::currentDesBough.reset();
+    reloading = false;
     LoadLevelData(currentLevel, true);
 }
 

@@ -88,6 +88,8 @@ public:
     static constexpr float kHandGlide = 0.3f;
 
     int CurrentLevel() const { return currentLevel; }
+    // From a restart's press until its rebuild: no tap or booster starts anything.
+    bool IsReloading() const { return reloading; }
     bool IsAddBough() const { return isAddBough; }
     const std::vector<engine::GameObject*>& BoughLeft() const { return boughLeft; }
     const std::vector<engine::GameObject*>& BoughRight() const { return boughRight; }
@@ -128,6 +130,7 @@ public:
     void FinishUndoTutor() override;
     void ShowNoMoreMove(std::string_view message) override;
     void PlayClip(std::string_view soundName) override;
+    void ReleaseSelection() override;
     void StartTransfer(model::BoughCore& src, model::BoughCore& des) override;
     void FlyBirdsBack(model::BoughCore& from, model::BoughCore& to, int count) override;
     void ReturnCompletedBirds(std::span<const model::BirdReturn> birds) override;
@@ -162,6 +165,7 @@ private:
     engine::GameObject* ButtonFor(model::BoosterButton button) const;
 
     std::unique_ptr<engine::PreferenceStore> memoryPrefs;
+    bool reloading = false;
 };
 
 }  // namespace play

@@ -34,6 +34,9 @@ engine::GameObject* SlotChild(engine::GameObject* bough, int index) {
 }  // namespace
 
 void LoadLevel::InitBough() {
+    // Launches still running belong to the old board: they must not take
+    // birds from this one.
+    BoughController::StopAllLaunches();
     BindBoughs();
     numBough = static_cast<int>(levelData.map.size());
     if (numBough == kMaxBoughs) view::SetInteractable(addBoughButton, false);
@@ -46,8 +49,13 @@ void LoadLevel::InitBough() {
             const bool inUse = j < used;
             view::SetActive(root, inUse);
             if (!inUse) continue;
-            // An effect cut short by a restart must not show on the new board.
+            // An effect or a destination's look cut short by a restart must
+            // not show on the new board.
             view::SetActive(SlotChild(column[static_cast<std::size_t>(j)], 3), false);
+            if (auto* bough = column[static_cast<std::size_t>(j)]->GetComponent<BoughController>()) {
+                bough->SetVisualOverride(false);
+                bough->isSelected = false;
+            }
             const std::size_t row = static_cast<std::size_t>(2 * j + parity);
             if (row < levelData.map.size()) {
                 FillBough(column[static_cast<std::size_t>(j)], levelData.map[row], isLeft);

@@ -83,6 +83,11 @@ void LoadLevel::PlayClip(std::string_view soundName) {
     if (AudioPort* audio = Audio()) audio->PlayClip(soundName);
 }
 
+void LoadLevel::ReleaseSelection() {
+    GameManager* manager = gameManager != nullptr ? gameManager : GameManager::instance;
+    if (manager != nullptr) manager->ReleaseSelection();
+}
+
 void LoadLevel::StartTransfer(model::BoughCore& src, model::BoughCore& des) {
     auto* from = dynamic_cast<BoughController*>(&src);
     auto* to = dynamic_cast<BoughController*>(&des);

@@ -58,6 +58,7 @@ void ShowCount(engine::GameObject* button, int count) {
 }  // namespace
 
 void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    if (level.IsReloading()) return;
     level.TrackEvent(play::LevelEventName("UNDO_LEVEL_", level.currentLevel));
     if (NoAdsBuild(level)) {
         level.UndoMove();
@@ -85,6 +86,7 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
 }
 
 void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+    if (level.IsReloading()) return;
     if (NoAdsBuild(level)) {
         level.AutoMove();
         return;
@@ -107,6 +109,7 @@ void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore
 }
 
 void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
+    if (level.IsReloading()) return;
     level.TrackEvent(play::LevelEventName("ADD_BOUGH_LEVEL_", level.currentLevel));
     level.TrackEvent("BTN_BOUGH");
     if (level.currentLevel == kAddBoughLesson || NoAdsBuild(level)) {
@@ -122,6 +125,7 @@ void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
 void BoosterButtons::AddBough(play::LoadLevel& level) {
     DestroyHandIf(level, ChildCount(level.addBoughButton) > 1);
     if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
+    level.ReleaseSelection();
     const bool left = level.numBough % 2 == 0;
     const auto& column = left ? level.boughLeft : level.boughRight;
     const std::size_t slot = static_cast<std::size_t>(level.numBough / 2);

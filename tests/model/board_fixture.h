@@ -65,6 +65,8 @@ public:
     std::vector<StartedTransfer> transfers;
     std::vector<FlightBack> flightsBack;
     std::vector<BirdReturn> returnedBirds;
+    // The board-changing calls in their order, the selection's release included.
+    std::vector<std::string> changes;
 
     void SetHintInteractable(bool interactable) override {
         hintInteractable.push_back(interactable);
@@ -79,13 +81,17 @@ public:
     }
     void ShowNoMoreMove(std::string_view message) override { messages.emplace_back(message); }
     void PlayClip(std::string_view soundName) override { clips.emplace_back(soundName); }
+    void ReleaseSelection() override { changes.emplace_back("release"); }
     void StartTransfer(BoughCore& src, BoughCore& des) override {
+        changes.emplace_back("transfer");
         transfers.push_back({src.boughID, des.boughID});
     }
     void FlyBirdsBack(BoughCore& from, BoughCore& to, int count) override {
+        changes.emplace_back("back");
         flightsBack.push_back({from.boughID, to.boughID, count, from.endIndex, to.endIndex});
     }
     void ReturnCompletedBirds(std::span<const BirdReturn> birds) override {
+        changes.emplace_back("return");
         returnedBirds.assign(birds.begin(), birds.end());
     }
 };

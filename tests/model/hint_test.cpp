@@ -26,6 +26,8 @@ TEST_P(HintTest, StartsTheFirstMoveOfTheScan) {
     // StartTransfer counts with the snapshots the scan left behind.
     EXPECT_EQ(BirdsToMove(B(t.src), B(t.des)), GetParam().birds);
     EXPECT_TRUE(level.Steps().empty()) << "StartTransfer records the move, not the hint";
+    // The selection was measured on the board before the hint's move.
+    EXPECT_EQ(view.changes, (std::vector<std::string>{"release", "transfer"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

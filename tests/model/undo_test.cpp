@@ -18,6 +18,8 @@ TEST_F(BoardTest, UndoOfAMoveFliesItsBirdsBackAndRestoresTheMap) {
     // Bough 1's top bird sits on perch 2 and bough 0 fills from perch 1.
     EXPECT_EQ(view.flightsBack, (std::vector<FlightBack>{{1, 0, 2, 2, 0}}));
     EXPECT_TRUE(view.returnedBirds.empty());
+    EXPECT_EQ(view.changes, (std::vector<std::string>{"release", "back"}))
+        << "the selection goes before the board changes under it";
 }
 
 TEST_F(BoardTest, UndoRepeatsDownToTheFirstMoveAndThenDoesNothing) {
