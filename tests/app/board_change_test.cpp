@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kStart = "clock 2026-12-23 09:00:00\n";
+// No app-open advert covering the first seconds of play.
+constexpr const char* kStart = "clock 2026-12-23 09:00:00\nfill appopen off\n";
 
 testing::RunResult RunShipped(const std::string& script) {
     HeadlessOptions o;
