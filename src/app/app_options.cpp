@@ -1,9 +1,14 @@
 #include "app/app_options.h"
 
+#include "app/headless_options.h"
 #include "app/size_option.h"
 
 #include <charconv>
 #include <cmath>
+
+#ifndef PLUMORA_VERSION
+#define PLUMORA_VERSION "unknown"
+#endif
 
 namespace app {
 namespace {
@@ -32,6 +37,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.noAds = true;
             continue;
         }
+        if (a == "--version") {
+            o.version = true;
+            continue;
+        }
+        if (a == "--fullscreen") {
+            o.fullscreen = true;
+            continue;
+        }
         const bool takesValue = a == "--size" || a == "--data-dir" || a == "--assets" ||
                                 a == "--screenshot" || a == "--settle";
         if (!takesValue) {
@@ -43,6 +56,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             return out;
         }
         const std::string& v = args[++i];
+        if (a == "--size") o.sizeGiven = true;
         if (a == "--size" && !ParseSize(v, o.size)) {
             out.error = "--size wants WIDTHxHEIGHT (64..8192 each), got " + v;
             return out;
@@ -63,16 +77,20 @@ std::string UsageText(const std::string& program) {
            " [options]\n"
            "  --size WxH          window size in points (default 540x1080); its shape is the "
            "game's\n"
+           "  --fullscreen        start full screen (F11 switches in the window)\n"
            "  --data-dir DIR      where the saved progress lives (default "
            "$XDG_DATA_HOME/plumora)\n"
-           "  --assets DIR        the game's assets folder\n"
+           "  --assets DIR        the game's assets folder (default: found from the binary)\n"
            "  --screenshot FILE   draw one frame with no window, write it as PNG, and exit\n"
            "  --settle SECONDS    game time before that frame (default 4)\n"
            "  --no-ads            play the ad-free build: no interstitial, banner or app-open "
            "ad; boosters refill without videos\n"
+           "  --version           the game's version\n"
            "  --help              this text\n"
-           "Scripted play with no window: " +
-           program + " --headless --script FILE (see " + program + " --headless --help)\n";
+           "\n" +
+           HeadlessUsageText(program);
 }
+
+std::string VersionText() { return std::string("plumora ") + PLUMORA_VERSION + "\n"; }
 
 }  // namespace app

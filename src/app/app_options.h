@@ -12,12 +12,15 @@ namespace app {
 
 struct AppOptions {
     engine::ScreenSize size{540, 1080};  // logical window size; its shape is the game's
+    bool sizeGiven = false;  // --size was on the command line (else the remembered size)
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> screenshot;
     double settleSeconds = 4.0;  // game time run before the screenshot is taken
     bool noAds = false;  // --no-ads: the ad-free build at run time
+    bool fullscreen = false;     // start full screen (F11 toggles it in the window)
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
@@ -26,6 +29,9 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+// Every option of the game, the window's and the headless mode's, a line each.
 std::string UsageText(const std::string& program);
+// "plumora 0.1.0": the project version the build was made from.
+std::string VersionText();
 
 }  // namespace app

@@ -74,13 +74,16 @@ ParsedHeadlessOptions ParseHeadlessOptions(const std::vector<std::string>& args)
 std::string HeadlessUsageText(const std::string& program) {
     return "Usage: " + program +
            " --headless --script FILE|- [options]\n"
+           "  --headless          play a script of player actions with no window, at 60 Hz\n"
+           "  --script FILE|-     the script to play (- reads standard input)\n"
            "  --data-dir DIR      saved progress (default: a fresh folder removed at exit)\n"
            "  --levels FILE       level document instead of the shipped one\n"
            "  --settings FILE     scene settings instead of the shipped ones\n"
            "  --seed N            seed of every random choice\n"
            "  --size WxH          screen in pixels (default 1080x2160)\n"
            "  --assets DIR        the game's assets folder\n"
-           "  --no-ads            the ad-free build: no interstitial, banner or app-open ad\n";
+           "  --no-ads            the ad-free build: no interstitial, banner or app-open ad\n"
+           "  --help              this text\n";
 }
 
 }  // namespace app

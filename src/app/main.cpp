@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText(program);
         return 0;
     }
+    if (parsed.options.version) {
+        std::cout << app::VersionText();
+        return 0;
+    }
 
     platform::SdlLogSink sdlLog;
     engine::ScopedLogSink logTo(sdlLog);

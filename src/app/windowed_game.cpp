@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/platform_services.h"
 #include "app/scene_registry.h"
 #include "app/startup_check.h"
+#include "app/window_memory.h"
+#include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/sprite_renderer.h"
+#include "platform/sdl/backdrop_colour.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/sdl_event_router.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/store/data_folder.h"
 
 namespace app {
 namespace {
@@ -48,18 +54,35 @@ bool VideoDriverShowsAWindow() {
     return false;
 }
 
+std::filesystem::path WindowFileFor(const AppOptions& options) {
+    const std::filesystem::path data = platform::ResolveDataFolder(options.dataDir);
+    return data.empty() ? std::filesystem::path() : WindowStateFile(data);
+}
+
+platform::WindowOptions WindowOptionsFor(const AppOptions& options,
+                                         const std::filesystem::path& windowFile) {
+    platform::WindowOptions w{.title = "Plumora", .logicalSize = options.size};
+    const std::optional<WindowState> remembered =
+        windowFile.empty() ? std::nullopt : ReadWindowState(windowFile);
+    RecallWindow(remembered, options.sizeGiven, options.fullscreen, w);
+    return w;
+}
+
 class WindowedGame {
 public:
     WindowedGame(const AppOptions& options, const std::filesystem::path& assets)
-        : platformServices(options, assets, RunKind::Window),
+        : assets(assets),
+          windowFile(WindowFileFor(options)),
+          platformServices(options, assets, RunKind::Window),
           router(world),
-          window(platform::WindowOptions{"Plumora", options.size, false}),
+          window(WindowOptionsFor(options, windowFile)),
           images(window.renderer(), assets / "art"),
           texts(window.renderer()),
           backend(window.renderer(), images, texts) {}
 
     int Run() {
         if (!window.ok()) return 1;
+        window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
         BindServices(world, platformServices.services());
         platformServices.Attach(world);
         world.SetRenderBackend(&backend);
@@ -74,16 +97,52 @@ public:
         ReportStartupProblems(CheckAssets(images, texts, scenes.images));
         if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
         Loop();
+        if (!windowFile.empty()) WriteWindowState(windowFile, StateOf(window));
         world.SetRenderBackend(nullptr);
         platformServices.FlushStore();
         return 0;
     }
 
 private:
+    // The scene lays itself out again for the new shape on its next frame.
     void ApplyWindowSize() {
         window.Refresh();
         world.SetScreenSize(window.letterbox().screen());
         backend.SetGameRect(window.letterbox().gameRect());
+        UpdateBarColour();
+    }
+
+    // Bars, where the window is outside the portrait range, take the colour
+    // of the theme's background; it is read again only when the picture changes.
+    void UpdateBarColour() {
+        const platform::PixelRect& r = window.letterbox().gameRect();
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+        if (r.x == 0 && r.y == 0 && r.w >= w && r.h >= h) return;
+        // The scene's picture called "background" (a sound of that name lives on too).
+        std::vector<engine::SpriteRenderer*> pictures;
+        world.FindObjectsOfType(pictures);
+        std::string sprite;
+        for (const engine::SpriteRenderer* picture : pictures) {
+            if (picture->gameObject().name() == "background") sprite = picture->sprite;
+        }
+        if (sprite == barSprite) return;
+        barSprite = sprite;
+        std::optional<engine::Color> colour;
+        if (!sprite.empty()) colour = platform::MeanColourOfPicture(assets / "art" / sprite);
+        if (!colour && world.mainCamera() != nullptr) colour = world.mainCamera()->backgroundColor;
+        backend.SetBarColor(colour.value_or(engine::Color::Black()));
+    }
+
+    // Keys of the window itself; the game's own keys come later.
+    void HandleKey(const SDL_KeyboardEvent& key) {
+        if (key.repeat != 0) return;
+        if (key.keysym.sym == SDLK_F11) {
+            window.SetFullscreen(!window.fullscreen());
+            ApplyWindowSize();
+            dirty = true;
+        }
     }
 
     // Returns false when the game should end. waitMs < 0 polls.
@@ -93,6 +152,11 @@ private:
         while (have) {
             const platform::EventOutcome out = router.Handle(e, window.letterbox());
             if (out.quit) return false;
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                                              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                window.NoteWindowedGeometry();
+            }
+            if (e.type == SDL_KEYDOWN) HandleKey(e.key);
             if (out.resized) ApplyWindowSize();
             dirty = dirty || out.redraw;
             have = SDL_PollEvent(&e) != 0;
@@ -142,6 +206,7 @@ private:
             platformServices.toasts().Advance(delta);
             platformServices.shake().Apply(world.mainCamera(), delta);
             world.Tick(delta);
+            UpdateBarColour();
             Pace(start);
         }
     }
@@ -156,6 +221,9 @@ private:
 
     // Destroyed in reverse: the world goes before the store and the sound it
     // may still write to or stop, the textures before their renderer.
+    std::filesystem::path assets;
+    std::filesystem::path windowFile;
+    std::string barSprite = "\n";  // no picture read yet
     PlatformServices platformServices;
     engine::World world;
     platform::SdlEventRouter router;

@@ -20,8 +20,6 @@ namespace play {
 
 namespace {
 
-constexpr float kVisualShiftPerRatio = 0.17f;
-
 engine::GameObject* SlotRoot(engine::GameObject* bough) {
     engine::Transform* root = bough != nullptr ? bough->transform().parent() : nullptr;
     return root != nullptr ? &root->gameObject() : nullptr;
@@ -116,7 +114,7 @@ void LoadLevel::ReloadDataAsset(engine::GameObject* skelData) {
 }
 
 void LoadLevel::CheckResolution() {
-    const float shift = (ScreenRatio(world().screen()) - kDesignRatio) * kVisualShiftPerRatio;
+    const float shift = VisualShift(world().screen());
     const std::size_t slots = std::max(boughLeft.size(), boughRight.size());
     for (std::size_t i = 0; i < slots; ++i) {
         for (const auto* column : {&boughLeft, &boughRight}) {

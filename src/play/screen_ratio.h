@@ -13,4 +13,11 @@ inline float ScreenRatio(engine::ScreenSize screen) {
     return shorter > 0 ? static_cast<float>(longer) / static_cast<float>(shorter) : kDesignRatio;
 }
 
+// How far the bough pictures sit below their perches on this screen's shape
+// (world units): taller screens than the design move them down.
+inline float VisualShift(engine::ScreenSize screen) {
+    constexpr float kVisualShiftPerRatio = 0.17f;
+    return (ScreenRatio(screen) - kDesignRatio) * kVisualShiftPerRatio;
+}
+
 }  // namespace play

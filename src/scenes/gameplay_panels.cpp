@@ -62,6 +62,7 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
     // First child of the panel: the bird's place, a world anchor whose first child
     // is the panel's burst picture; the victory sequence adds the bird after it.
     engine::GameObject* place = world.CreateObject("bird_place", &panel);
+    objects.victoryBirdPlace = place;
     place->transform().SetPosition(objects.geometry.HudPoint(
         layout::kCentre, layout::kPanelPosition + layout::kVictoryBirdPlace));
     place->transform().SetLocalScale(

@@ -34,6 +34,7 @@ struct GamePlayObjects {
     engine::GameObject* levelLabel = nullptr;
 
     engine::GameObject* victory = nullptr;
+    engine::GameObject* victoryBirdPlace = nullptr;  // world anchor of the victory bird
     engine::GameObject* nextLevel = nullptr;
     engine::GameObject* bonus = nullptr;
     engine::GameObject* spawnCoin = nullptr;

@@ -13,6 +13,7 @@
 #include "scenes/booster_buttons.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/reward_routing.h"
+#include "scenes/screen_relayout.h"
 #include "scenes/services_object.h"
 #include "services/app_lovin_initializer.h"
 #include "ui/ui_manager.h"
@@ -159,6 +160,9 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     WireButtons(*level, *screens, objects);
     WireVictoryBonus(*level, objects.bonus);
     flowObject->AddComponent<RewardRouting>()->level = level;
+    auto* relayout = flowObject->AddComponent<ScreenRelayout>();
+    relayout->Follow(objects, content.art.manifest->perchOffsets);
+    relayout->game = game;
 
     game->loadLevel = level;
     game->uiManager = screens;

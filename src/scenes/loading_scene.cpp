@@ -12,6 +12,7 @@
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
 #include "scenes/board_geometry.h"
+#include "scenes/screen_relayout.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/layout.h"
 #include "scenes/rig_builder.h"
@@ -95,6 +96,7 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
         loading->listBG.push_back(content.art.Ui("loading/" + std::to_string(theme)));
     }
     picture->sprite = loading->listBG.front();
+    controllerObject->AddComponent<ScreenRelayout>()->FollowBackground(background, g);
     loading->progressBar = BuildProgressBar(world, content, camera);
     loading->bird = BuildLoadingBird(world, content);
     loading->curve = engine::AnimationCurve::BirdGlide();

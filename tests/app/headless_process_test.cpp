@@ -1,63 +1,15 @@
 // The game binary itself in headless mode: the dispatch in main, the script
 // from a file or standard input, and the exit statuses a caller sees.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include "headless_fixture.h"
+#include "game_process.h"
 
 namespace app {
 namespace {
 
+using testing::RunGame;
 using testing::ScratchFolder;
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-#ifndef PLUMORA_EXE
-#define PLUMORA_EXE ""
-#endif
-
-testing::RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> args,
-                           const std::string& input = "") {
-    const std::filesystem::path in = folder.Write("stdin.txt", input);
-    const std::filesystem::path out = folder.path() / "stdout.txt";
-    const std::filesystem::path err = folder.path() / "stderr.txt";
-    if (std::string(PLUMORA_EXE).empty()) {
-        ADD_FAILURE() << "the game binary is not part of this build";
-        return {};
-    }
-    args.insert(args.begin(), PLUMORA_EXE);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int i = open(in.c_str(), O_RDONLY);
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (i < 0 || o < 0 || e < 0) _exit(120);
-        dup2(i, 0);
-        dup2(o, 1);
-        dup2(e, 2);
-        execv(argv[0], argv.data());
-        _exit(121);
-    }
-    testing::RunResult r;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        r.status = WEXITSTATUS(status);
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    return r;
-}
 
 TEST(HeadlessProcess, ScriptFromStandardInputPrintsOneJsonLinePerDump) {
     ScratchFolder folder;

@@ -5,6 +5,20 @@
 
 namespace platform {
 
+engine::ScreenSize PortraitShape(engine::ScreenSize d) {
+    if (d.width <= 0 || d.height <= 0) return d;
+    const double ratio = static_cast<double>(d.height) / d.width;
+    if (ratio < kMinPortraitRatio) {
+        return {std::max(1, static_cast<int>(std::lround(d.height / kMinPortraitRatio))),
+                d.height};
+    }
+    if (ratio > kMaxPortraitRatio) {
+        return {d.width,
+                std::max(1, static_cast<int>(std::lround(d.width * kMaxPortraitRatio)))};
+    }
+    return d;
+}
+
 Letterbox::Letterbox(engine::ScreenSize gameAspect, engine::ScreenSize window,
                      engine::ScreenSize drawable)
     : window(window), drawable(drawable) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL_image.h>
+
 #include <cstring>
 
 #include "engine/log.h"
@@ -29,17 +31,40 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 kind) {
     return r != nullptr ? r : SDL_CreateRenderer(window, -1, kind);
 }
 
+// A remembered place is used only while some display still shows a good part
+// of the window (a monitor may have been unplugged since).
+bool OnSomeDisplay(WindowPosition p, engine::ScreenSize size) {
+    const SDL_Rect window{p.x, p.y, size.width, size.height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display{};
+        SDL_Rect overlap{};
+        if (SDL_GetDisplayBounds(i, &display) == 0 &&
+            SDL_IntersectRect(&window, &display, &overlap) == SDL_TRUE && overlap.w >= 64 &&
+            overlap.h >= 64) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : logicalSize(options.logicalSize) {
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, logicalSize.width, logicalSize.height,
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (options.position && OnSomeDisplay(*options.position, logicalSize)) {
+        x = options.position->x;
+        y = options.position->y;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, logicalSize.width, logicalSize.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         engine::Log::Error(std::string("window: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 120, 160);
+    SDL_SetWindowMinimumSize(window_, kMinimumWindowSize.width, kMinimumWindowSize.height);
+    NoteWindowedGeometry();
+    if (options.fullscreen) SetFullscreen(true);
     if (options.softwareRenderer) {
         // Presenting through a GL texture would bring Mesa back in.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -69,6 +94,46 @@ SdlWindow::~SdlWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
+void SdlWindow::SetFullscreen(bool on) {
+    if (window_ == nullptr || on == fullscreen()) return;
+    if (on) NoteWindowedGeometry();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine::Log::Warning(std::string("window: full screen: ") + SDL_GetError());
+    }
+    // Back as the window it was, whatever size the driver would restore.
+    if (!on && windowedSize_.width > 0) {
+        SDL_SetWindowSize(window_, windowedSize_.width, windowedSize_.height);
+        SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
+    }
+    Refresh();
+}
+
+bool SdlWindow::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::NoteWindowedGeometry() {
+    if (window_ == nullptr) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
+    SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+}
+
+void SdlWindow::SetIconFromSvg(const std::string& svgFile) {
+    if (window_ == nullptr) return;
+    constexpr int kIconSize = 64;
+    SDL_RWops* file = SDL_RWFromFile(svgFile.c_str(), "rb");
+    SDL_Surface* icon = file != nullptr ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+    if (file != nullptr) SDL_RWclose(file);
+    if (icon == nullptr) {
+        engine::Log::Warning("window: no icon from " + svgFile + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 void SdlWindow::Refresh() {
     if (window_ == nullptr) return;
     engine::ScreenSize window;
@@ -78,7 +143,7 @@ void SdlWindow::Refresh() {
         SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height) != 0) {
         drawable = window;
     }
-    letterbox_ = Letterbox(logicalSize, window, drawable);
+    letterbox_ = Letterbox(PortraitShape(drawable), window, drawable);
 }
 
 }  // namespace platform

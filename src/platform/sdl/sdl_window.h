@@ -1,10 +1,13 @@
 #pragma once
 // The game's window: resizable, portrait by default, drawn at the drawable's
 // pixel size on high-density screens, with a renderer paced by vsync where
-// the driver has it. The letterbox follows every resize.
+// the driver has it. The game takes the window's shape within the portrait
+// range (the letterbox follows every resize); a window can go full screen and
+// back, and remembers the place and size it had as a window meanwhile.
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/render_backend.h"
@@ -12,11 +15,23 @@
 
 namespace platform {
 
+struct WindowPosition {
+    int x = 0;
+    int y = 0;
+    bool operator==(const WindowPosition&) const = default;
+};
+
+// Below this the board and its buttons are too small to hit.
+inline constexpr engine::ScreenSize kMinimumWindowSize{320, 568};
+
 struct WindowOptions {
     std::string title = "Plumora";
     engine::ScreenSize logicalSize{540, 1080};
     // Forces SDL's software renderer (what the benchmarks and screenshots use).
     bool softwareRenderer = false;
+    // Top-left corner on the desktop; centred when empty or on no display.
+    std::optional<WindowPosition> position = std::nullopt;
+    bool fullscreen = false;
 };
 
 class SdlWindow {
@@ -37,8 +52,22 @@ public:
     void Refresh();
     const Letterbox& letterbox() const { return letterbox_; }
 
+    // Full screen on the window's display (at its desktop resolution) or back.
+    void SetFullscreen(bool on);
+    bool fullscreen() const;
+    // Keeps the window's place and size while it is a window, not full screen,
+    // maximised or minimised: what it should come back as next time.
+    void NoteWindowedGeometry();
+    WindowPosition windowedPosition() const { return windowedPosition_; }
+    engine::ScreenSize windowedSize() const { return windowedSize_; }
+
+    // The window's icon, from an SVG rendered at a size a window manager shows.
+    void SetIconFromSvg(const std::string& svgFile);
+
 private:
     engine::ScreenSize logicalSize;
+    WindowPosition windowedPosition_;
+    engine::ScreenSize windowedSize_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;

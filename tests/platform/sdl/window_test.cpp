@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/backdrop_colour.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/text_cache.h"
@@ -22,19 +23,39 @@ protected:
     sdl_test::ScopedEnv framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
 };
 
-TEST_F(WindowTest, OpensAtTheAskedSizeAndLetterboxesAfterAResize) {
-    platform::SdlWindow window({"Plumora test", {270, 540}, true});
+TEST_F(WindowTest, TheGameTakesTheWindowsShapeWithinThePortraitRange) {
+    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
     ASSERT_TRUE(window.ok());
-    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 0, 270, 540}));
-    SDL_SetWindowSize(window.window(), 500, 540);
+    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 0, 400, 800}));
+    SDL_SetWindowSize(window.window(), 500, 1000);  // a tall phone's shape: all game
     window.Refresh();
-    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{115, 0, 270, 540}));
+    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 0, 500, 1000}));
+    SDL_SetWindowSize(window.window(), 600, 720);  // a 6:5 window: 4:3 of game, side bars
+    window.Refresh();
+    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{30, 0, 540, 720}));
+    SDL_SetWindowSize(window.window(), 400, 1200);  // taller than 12:5: bars above and below
+    window.Refresh();
+    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 120, 400, 960}));
+}
+
+TEST_F(WindowTest, DoesNotShrinkBelowItsMinimumSize) {
+    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
+    ASSERT_TRUE(window.ok());
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowMinimumSize(window.window(), &w, &h);
+    EXPECT_EQ(w, platform::kMinimumWindowSize.width);
+    EXPECT_EQ(h, platform::kMinimumWindowSize.height);
+    SDL_SetWindowSize(window.window(), 100, 100);
+    SDL_GetWindowSize(window.window(), &w, &h);
+    EXPECT_GE(w, platform::kMinimumWindowSize.width);
+    EXPECT_GE(h, platform::kMinimumWindowSize.height);
 }
 
 TEST_F(WindowTest, AWindowFrameIsCapturedBeforeItIsPresented) {
-    platform::SdlWindow window({"Plumora test", {200, 200}, true});
+    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
     ASSERT_TRUE(window.ok());
-    SDL_SetWindowSize(window.window(), 300, 200);
+    SDL_SetWindowSize(window.window(), 800, 600);
     window.Refresh();
     sdl_test::TempFolder folder;
     platform::ImageCache images(window.renderer(), folder.path());
@@ -48,9 +69,25 @@ TEST_F(WindowTest, AWindowFrameIsCapturedBeforeItIsPresented) {
     backend.Draw(list);
     backend.EndFrame();
     ASSERT_TRUE(backend.lastCaptureOk());
-    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 20, 100), 0x000000ff));
-    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 150, 100), 0xff0000ff));
-    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 280, 100), 0x000000ff));
+    // 800x600 is wider than any portrait shape: a 450x600 game between bars.
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 40, 300), 0x000000ff));
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 400, 300), 0xff0000ff));
+    EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 760, 300), 0x000000ff));
+}
+
+TEST_F(WindowTest, BarsCanTakeTheMeanColourOfTheBackgroundPicture) {
+    sdl_test::TempFolder folder;
+    // Half sky blue, half grass green: the mean lies between them.
+    sdl_test::WriteText(folder / "sky.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"200\">"
+                        "<rect width=\"100\" height=\"100\" fill=\"#2080ff\"/>"
+                        "<rect y=\"100\" width=\"100\" height=\"100\" fill=\"#20c040\"/></svg>");
+    const auto colour = platform::MeanColourOfPicture(folder / "sky.svg");
+    ASSERT_TRUE(colour.has_value());
+    EXPECT_NEAR(colour->r, 0x20 / 255.0f, 0.02f);
+    EXPECT_NEAR(colour->g, (0x80 + 0xc0) / 2 / 255.0f, 0.02f);
+    EXPECT_NEAR(colour->b, (0xff + 0x40) / 2 / 255.0f, 0.02f);
+    EXPECT_FALSE(platform::MeanColourOfPicture(folder / "missing.svg").has_value());
 }
 
 }  // namespace

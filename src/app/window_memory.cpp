@@ -1,0 +1,140 @@
+#include "app/window_memory.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr int kMaxCoordinate = 100000;
+
+bool ReadInt(const std::string& text, int low, int high, int& out) {
+    int v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < low || v > high) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+std::optional<WindowState> Parse(const std::string& text, std::string& fault) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) {
+            fault = "line " + std::to_string(number) + " is not 'key value'";
+            return std::nullopt;
+        }
+        values[line.substr(0, space)] = line.substr(space + 1);
+    }
+    WindowState s;
+    int fullscreen = 0;
+    struct Field {
+        const char* key;
+        int low;
+        int high;
+        int* out;
+    };
+    const Field fields[] = {{"x", -kMaxCoordinate, kMaxCoordinate, &s.position.x},
+                            {"y", -kMaxCoordinate, kMaxCoordinate, &s.position.y},
+                            {"width", 64, kMaxSide, &s.size.width},
+                            {"height", 64, kMaxSide, &s.size.height},
+                            {"fullscreen", 0, 1, &fullscreen}};
+    for (const Field& f : fields) {
+        const auto it = values.find(f.key);
+        if (it == values.end() || !ReadInt(it->second, f.low, f.high, *f.out)) {
+            fault = std::string("no usable ") + f.key;
+            return std::nullopt;
+        }
+    }
+    s.fullscreen = fullscreen == 1;
+    return s;
+}
+
+}  // namespace
+
+std::filesystem::path WindowStateFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / "window.txt";
+}
+
+std::optional<WindowState> ReadWindowState(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    constexpr std::streamsize kMaxBytes = 4096;  // the real file is a few lines
+    if (in) {
+        std::string buffer(kMaxBytes + 1, '\0');
+        in.read(buffer.data(), kMaxBytes + 1);
+        buffer.resize(static_cast<std::size_t>(in.gcount()));
+        text << buffer;
+    }
+    std::string fault = !in.bad() ? "" : "cannot be read";
+    if (fault.empty() && text.str().size() > static_cast<std::size_t>(kMaxBytes)) {
+        fault = "is too long";
+    }
+    std::optional<WindowState> state;
+    if (fault.empty()) state = Parse(text.str(), fault);
+    if (!state) {
+        engine::Log::Warning("window: ignoring " + file.string() + " (" + fault +
+                             "); the window opens at its default place");
+    }
+    return state;
+}
+
+bool WriteWindowState(const std::filesystem::path& file, const WindowState& state) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temporary = file.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << "# Plumora's window when it was last closed (delete to forget it)\n"
+            << "x " << state.position.x << "\n"
+            << "y " << state.position.y << "\n"
+            << "width " << state.size.width << "\n"
+            << "height " << state.size.height << "\n"
+            << "fullscreen " << (state.fullscreen ? 1 : 0) << "\n";
+        out.close();
+        if (!out) {
+            engine::Log::Warning("window: cannot write " + temporary.string());
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        engine::Log::Warning("window: cannot replace " + file.string() + ": " + ec.message());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+void RecallWindow(const std::optional<WindowState>& state, bool sizeGiven, bool fullscreenGiven,
+                  platform::WindowOptions& options) {
+    if (fullscreenGiven) options.fullscreen = true;
+    if (!state) return;
+    if (!sizeGiven) {
+        options.logicalSize = state->size;
+        options.position = state->position;
+    }
+    if (!fullscreenGiven) options.fullscreen = state->fullscreen;
+}
+
+WindowState StateOf(const platform::SdlWindow& window) {
+    return {window.windowedPosition(), window.windowedSize(), window.fullscreen()};
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The window as it was last closed: its place and size as a window, and
+// whether it was full screen. Kept in a small text file of its own in the
+// data folder, not in the preference store: it belongs to this desktop, not
+// to the player's progress. A missing file is a first start; a broken one is
+// ignored with a warning (and replaced at the next close).
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/render_backend.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace app {
+
+struct WindowState {
+    platform::WindowPosition position;
+    engine::ScreenSize size;
+    bool fullscreen = false;
+    bool operator==(const WindowState&) const = default;
+};
+
+// "window.txt" in the data folder.
+std::filesystem::path WindowStateFile(const std::filesystem::path& dataFolder);
+
+std::optional<WindowState> ReadWindowState(const std::filesystem::path& file);
+// Written whole (a temporary file renamed over the old one); false on failure.
+bool WriteWindowState(const std::filesystem::path& file, const WindowState& state);
+
+// The remembered window in the options of a new window; a size or full screen
+// asked for on the command line wins over the remembered one.
+void RecallWindow(const std::optional<WindowState>& state, bool sizeGiven, bool fullscreenGiven,
+                  platform::WindowOptions& options);
+// What to remember of a window being closed.
+WindowState StateOf(const platform::SdlWindow& window);
+
+}  // namespace app

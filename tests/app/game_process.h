@@ -1,0 +1,62 @@
+#pragma once
+// Runs the game binary as a child process with its standard streams in files,
+// so a test sees exactly what a caller at a shell would.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+
+#ifndef PLUMORA_EXE
+#define PLUMORA_EXE ""
+#endif
+
+namespace app::testing {
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// `exe` empty runs this build's game binary.
+inline RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> args,
+                         const std::string& input = "", std::string exe = PLUMORA_EXE) {
+    const std::filesystem::path in = folder.Write("stdin.txt", input);
+    const std::filesystem::path out = folder.path() / "stdout.txt";
+    const std::filesystem::path err = folder.path() / "stderr.txt";
+    if (exe.empty()) exe = PLUMORA_EXE;
+    if (exe.empty()) {
+        ADD_FAILURE() << "the game binary is not part of this build";
+        return {};
+    }
+    args.insert(args.begin(), exe);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int i = open(in.c_str(), O_RDONLY);
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (i < 0 || o < 0 || e < 0) _exit(120);
+        dup2(i, 0);
+        dup2(o, 1);
+        dup2(e, 2);
+        execv(argv[0], argv.data());
+        _exit(121);
+    }
+    RunResult r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.status = WEXITSTATUS(status);
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+}
+
+}  // namespace app::testing
