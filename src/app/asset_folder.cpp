@@ -3,20 +3,27 @@
 #include <system_error>
 
 namespace app {
+namespace {
+
+bool HoldsTheGame(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / "levels.json", ec);
+}
+
+}  // namespace
 
 std::filesystem::path ResolveAssetFolder(const std::optional<std::filesystem::path>& given,
-                                         const std::filesystem::path& builtIn,
                                          const std::filesystem::path& executable) {
     if (given) return *given;
-    std::error_code ec;
-    if (!builtIn.empty() && std::filesystem::is_directory(builtIn, ec)) return builtIn;
-    for (std::filesystem::path dir = executable.parent_path(); !dir.empty();
-         dir = dir.parent_path()) {
-        const std::filesystem::path candidate = dir / "assets";
-        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    const std::filesystem::path bin = executable.parent_path();
+    if (bin.empty()) return {};
+    const std::filesystem::path installed = bin.parent_path() / "share" / "plumora";
+    if (HoldsTheGame(installed)) return installed;
+    for (std::filesystem::path dir = bin; !dir.empty(); dir = dir.parent_path()) {
+        if (HoldsTheGame(dir / "assets")) return dir / "assets";
         if (dir == dir.parent_path()) break;
     }
-    return builtIn.empty() ? std::filesystem::path("assets") : builtIn;
+    return {};
 }
 
 std::filesystem::path ExecutablePath() {

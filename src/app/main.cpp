@@ -12,15 +12,11 @@
 #include "engine/log.h"
 #include "platform/sdl/sdl_log_sink.h"
 
-#ifndef PLUMORA_ASSET_DIR
-#define PLUMORA_ASSET_DIR ""
-#endif
-
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string program = argc > 0 ? argv[0] : "plumora";
     if (app::WantsHeadless(args))
-        return app::RunHeadlessCommandLine(args, program, PLUMORA_ASSET_DIR);
+        return app::RunHeadlessCommandLine(args, program);
     const app::ParsedOptions parsed = app::ParseAppOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << program << ": " << parsed.error << "\n" << app::UsageText(program);
@@ -38,7 +34,12 @@ int main(int argc, char** argv) {
     platform::SdlLogSink sdlLog;
     engine::ScopedLogSink logTo(sdlLog);
     const std::filesystem::path assets =
-        app::ResolveAssetFolder(parsed.options.assets, PLUMORA_ASSET_DIR, app::ExecutablePath());
+        app::ResolveAssetFolder(parsed.options.assets, app::ExecutablePath());
+    if (assets.empty()) {
+        engine::Log::Error("no assets folder found from " + app::ExecutablePath().string() +
+                           " (looked in ../share/plumora and for an assets folder); use --assets DIR");
+        return 1;
+    }
     engine::Log::Info("assets: " + assets.string());
 
     if (parsed.options.screenshot) return app::RunScreenshot(parsed.options, assets);

@@ -205,8 +205,7 @@ int RunScript(std::string_view scriptText, const HeadlessOptions& options,
     return kScriptRan;
 }
 
-int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::string& program,
-                           const std::filesystem::path& builtInAssets) {
+int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::string& program) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
         std::cout << HeadlessUsageText(program);
         return kScriptRan;
@@ -229,8 +228,12 @@ int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::stri
     }
     platform::SdlLogSink sdlLog;
     engine::ScopedLogSink logTo(sdlLog);
-    const std::filesystem::path assets =
-        ResolveAssetFolder(parsed.options.assets, builtInAssets, ExecutablePath());
+    const std::filesystem::path assets = ResolveAssetFolder(parsed.options.assets, ExecutablePath());
+    if (assets.empty()) {
+        std::cerr << "error: no assets folder found from " << ExecutablePath().string()
+                  << "; use --assets DIR\n";
+        return kRunFailed;
+    }
     return RunScript(text.str(), parsed.options, assets, std::cout, std::cerr);
 }
 

@@ -35,8 +35,7 @@ bool RunCommands(HeadlessHost& host, const std::vector<Command>& commands, std::
                  std::ostream& err);
 
 // `plumora --headless ...`: options, the script from its file or standard
-// input, then RunScript. builtInAssets is the folder the build was made from.
-int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::string& program,
-                           const std::filesystem::path& builtInAssets);
+// input, then RunScript on the assets found from the executable (or --assets).
+int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::string& program);
 
 }  // namespace app
