@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include "app/keyboard.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -256,6 +258,14 @@ Check ParseLine(const Line& line) {
         c.kind = CommandKind::Press;
         c.name = std::string(args[0]);
         for (std::size_t k = 1; k < args.size(); ++k) c.args.emplace_back(args[k]);
+        return c;
+    }
+    if (verb == "key") {
+        if (n != 1) return Count(verb, "key NAME");
+        const std::string name(tk[1]);
+        if (!IsKeyName(name)) return "unknown key '" + name + "'";
+        c.kind = CommandKind::Key;
+        c.name = name;
         return c;
     }
     if (verb == "type-level") {

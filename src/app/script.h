@@ -21,6 +21,7 @@ enum class CommandKind {
     TapBough,
     Tap,
     Press,
+    Key,
     TypeLevel,
     AdWatch,
     AdClose,
@@ -38,7 +39,7 @@ struct ClockValue {
 struct Command {
     CommandKind kind = CommandKind::Dump;
     int line = 0;
-    // pref key, fill format, control name, screenshot file
+    // pref key, fill format, control name, key name, screenshot file
     std::string name;
     // pref-string value, type-level text
     std::string text;

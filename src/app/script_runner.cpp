@@ -8,6 +8,7 @@
 #include "app/asset_folder.h"
 #include "app/control_names.h"
 #include "app/headless_host.h"
+#include "app/keyboard.h"
 #include "app/script.h"
 #include "app/state_dump.h"
 #include "engine/camera.h"
@@ -37,7 +38,9 @@ private:
         if (!host.Touch(screen)) Note(c, "the app is in the background; the touch went nowhere");
     }
     void TapBough(const Command& c);
-    void Press(const Command& c);
+    void Press(const Command& c) { PressControl(c, c.ControlName()); }
+    void PressControl(const Command& c, const std::string& name);
+    void Key(const Command& c);
     void EndAd(const Command& c);
     void Dump();
 
@@ -77,8 +80,7 @@ void ScriptRun::TapBough(const Command& c) {
     Touch(c, camera->WorldToScreen(centre));
 }
 
-void ScriptRun::Press(const Command& c) {
-    const std::string name = c.ControlName();
+void ScriptRun::PressControl(const Command& c, const std::string& name) {
     const ControlState control =
         DescribeControl(host.world(), FindControlObject(host.world(), name));
     // As for a player: a control that is missing, hidden or greyed out takes no press.
@@ -88,6 +90,17 @@ void ScriptRun::Press(const Command& c) {
         Note(c, "'" + name + "' is hidden or not interactable");
     } else {
         Touch(c, *control.center);
+    }
+}
+
+// A key is the press of the control it stands for, as in the window.
+void ScriptRun::Key(const Command& c) {
+    if (const auto control = ControlForKey(host.world(), c.name)) {
+        PressControl(c, *control);
+    } else if (c.name == "f11") {
+        Note(c, "key f11 belongs to the window; headless play has none");
+    } else {
+        Note(c, "key " + c.name + ": the popup showing has no close control");
     }
 }
 
@@ -142,6 +155,9 @@ bool ScriptRun::Execute(const Command& c) {
             break;
         case CommandKind::Press:
             Press(c);
+            break;
+        case CommandKind::Key:
+            Key(c);
             break;
         case CommandKind::TypeLevel:
             Note(c, "this build has no developer level field");

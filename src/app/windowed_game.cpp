@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/control_names.h"
+#include "app/keyboard.h"
 #include "app/platform_services.h"
 #include "app/scene_registry.h"
 #include "app/startup_check.h"
@@ -135,14 +138,32 @@ private:
         backend.SetBarColor(colour.value_or(engine::Color::Black()));
     }
 
-    // Keys of the window itself; the game's own keys come later.
+    // F11 is the window's; every other key is a touch at the centre of the
+    // control it stands for, down now and up after the next frame, as a tap
+    // on it would be, and only while that control could take a tap.
     void HandleKey(const SDL_KeyboardEvent& key) {
-        if (key.repeat != 0) return;
-        if (key.keysym.sym == SDLK_F11) {
+        if (key.repeat != 0 || keyTouch) return;
+        const std::optional<std::string> name = KeyNameOf(key.keysym.sym, key.keysym.mod);
+        if (!name) return;
+        dirty = true;
+        if (*name == "f11") {
             window.SetFullscreen(!window.fullscreen());
             ApplyWindowSize();
-            dirty = true;
+            return;
         }
+        const std::optional<std::string> control = ControlForKey(world, *name);
+        if (!control) return;
+        const ControlState state = DescribeControl(world, FindControlObject(world, *control));
+        if (!state.interactable || !state.center) return;
+        world.input().PushPointerDown(*state.center);
+        keyTouch = *state.center;
+    }
+
+    void EndKeyTouch() {
+        if (!keyTouch) return;
+        world.input().PushPointerUp(*keyTouch);
+        keyTouch.reset();
+        dirty = true;
     }
 
     // Returns false when the game should end. waitMs < 0 polls.
@@ -206,6 +227,7 @@ private:
             platformServices.toasts().Advance(delta);
             platformServices.shake().Apply(world.mainCamera(), delta);
             world.Tick(delta);
+            EndKeyTouch();
             UpdateBarColour();
             Pace(start);
         }
@@ -232,6 +254,7 @@ private:
     platform::TextCache texts;
     platform::SdlRenderBackend backend;
     bool dirty = true;
+    std::optional<engine::Vector2> keyTouch;  // a key's touch, lifted after one frame
 };
 
 }  // namespace
