@@ -7,6 +7,7 @@ PLUMORA_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev fonts-quicksand libfontconfig-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils
 )
 
 plumora_install_packages() {

@@ -79,9 +79,9 @@ TEST(ScreenRelayout, AResizedGameIsLaidOutAsAStartAtThatSize) {
     GTEST_SKIP() << "the scenes are not part of this build";
 #endif
     const std::vector<std::pair<engine::ScreenSize, engine::ScreenSize>> resizes = {
-        {{1080, 2160}, {1080, 1440}},  // taller phone to 4:3
+        {{1080, 2160}, {1080, 1620}},  // a tall phone's shape to 3:2
         {{540, 1080}, {500, 1200}},    // to 12:5
-        {{1080, 1440}, {720, 1560}},
+        {{1080, 1620}, {720, 1560}},
     };
     for (const auto& [from, to] : resizes) {
         const Layout resized = StartedAt(from, to);

@@ -19,9 +19,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// The game takes any portrait shape from 4:3 to 12:5 (beyond the tallest
+// The game takes any portrait shape from 3:2 to 12:5 (beyond the tallest
 // phones); a window outside that range gets the nearest shape in it, and bars.
-inline constexpr float kMinPortraitRatio = 4.0f / 3.0f;  // height over width
+// Squatter than 3:2 the twelve-bough board's top row runs into the HUD.
+inline constexpr float kMinPortraitRatio = 3.0f / 2.0f;  // height over width
 inline constexpr float kMaxPortraitRatio = 12.0f / 5.0f;
 engine::ScreenSize PortraitShape(engine::ScreenSize drawable);
 

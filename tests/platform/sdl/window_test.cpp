@@ -30,9 +30,9 @@ TEST_F(WindowTest, TheGameTakesTheWindowsShapeWithinThePortraitRange) {
     SDL_SetWindowSize(window.window(), 500, 1000);  // a tall phone's shape: all game
     window.Refresh();
     EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 0, 500, 1000}));
-    SDL_SetWindowSize(window.window(), 600, 720);  // a 6:5 window: 4:3 of game, side bars
+    SDL_SetWindowSize(window.window(), 600, 720);  // a 6:5 window: 3:2 of game, side bars
     window.Refresh();
-    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{30, 0, 540, 720}));
+    EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{60, 0, 480, 720}));
     SDL_SetWindowSize(window.window(), 400, 1200);  // taller than 12:5: bars above and below
     window.Refresh();
     EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 120, 400, 960}));
@@ -69,7 +69,7 @@ TEST_F(WindowTest, AWindowFrameIsCapturedBeforeItIsPresented) {
     backend.Draw(list);
     backend.EndFrame();
     ASSERT_TRUE(backend.lastCaptureOk());
-    // 800x600 is wider than any portrait shape: a 450x600 game between bars.
+    // 800x600 is wider than any portrait shape: a 400x600 game between bars.
     EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 40, 300), 0x000000ff));
     EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 400, 300), 0xff0000ff));
     EXPECT_TRUE(sdl_test::Near(sdl_test::PngPixel(folder / "frame.png", 760, 300), 0x000000ff));
