@@ -20,6 +20,7 @@
 #include "platform/system/camera_shake.h"
 #include "platform/system/desktop_vibrator.h"
 #include "platform/system/interface_network.h"
+#include "platform/system/store_review.h"
 #include "platform/system/system_local_clock.h"
 #include "platform/system/toast_queue.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<platform::LocalAnalytics> analytics;
     std::unique_ptr<platform::LocalAttribution> attribution;
     std::unique_ptr<platform::InstallationToken> tokens;
+    std::unique_ptr<platform::StoreReview> review;
     Services bound;
 };
 

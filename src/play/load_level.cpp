@@ -84,6 +84,10 @@ void LoadLevel::TrackEvent(std::string_view name) {
     }
 }
 
+void LoadLevel::showToastOnUiThread(const std::string& toastString) {
+    if (engine::Toast* toast = world().services().toast) toast->Show(toastString);
+}
+
 void LoadLevel::StartScene() {
     if (AdsPort* ads = Ads()) {
         ads->ShowBanner(true);

@@ -142,6 +142,9 @@ public:
     AnalyticsPort* Analytics();
     VictoryRollPort* VictoryRoll();
     void TrackEvent(std::string_view name);
+    // A short message over the game (the system toast), gone by itself; none
+    // when the platform has no toast.
+    void showToastOnUiThread(const std::string& toastString);
 
 protected:
     void Awake() override;

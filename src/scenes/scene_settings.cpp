@@ -27,6 +27,11 @@ public:
         if (out < 0.0f) return Fail(key, "must not be negative");
         return true;
     }
+    bool Dollars(const Json& object, const char* key, double& out) {
+        if (!Read(object, key, out, &Json::is_number, "a number of US dollars")) return false;
+        if (out < 0.0) return Fail(key, "must not be negative");
+        return true;
+    }
     bool Fail(const std::string& key, const std::string& what) {
         error = fileName + ": \"" + key + "\" " + what;
         return false;
@@ -73,7 +78,7 @@ bool ParseSceneSettings(const std::string& text, const std::string& fileName, Sc
         if (!reader.String(*ads, "sdkKey", settings.sdkKey)) return false;
         if (!reader.String(*ads, "appOpenUnit", settings.appOpenUnit)) return false;
         if (!reader.Seconds(*ads, "loadDelaySeconds", settings.adLoadDelaySeconds)) return false;
-        if (!reader.Seconds(*ads, "houseAdRevenue", settings.houseAdRevenue)) return false;
+        if (!reader.Dollars(*ads, "houseAdRevenue", settings.houseAdRevenue)) return false;
     }
     out = settings;
     return true;

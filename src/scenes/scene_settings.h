@@ -18,7 +18,7 @@ struct SceneSettings {
     std::string storeUrl;  // the game's store page (review, house banner)
     // The local house ads: how long a load takes and what an impression earns.
     float adLoadDelaySeconds = 0.5f;
-    float houseAdRevenue = 0.0015f;  // US dollars per impression
+    double houseAdRevenue = 0.0015;  // US dollars per impression
 };
 
 // False with `error` naming the file and the setting at fault.

@@ -56,8 +56,10 @@ bool AppLovinInitializer::IsConnectionNetwork() const {
            network->reachability() != engine::NetworkReachability::NotReachable;
 }
 
-bool AppLovinInitializer::SavedNoAds() const {
-    return prefs != nullptr && state::Read(*prefs, state::Keys::noAds);
+// Either ad-free switch stops interstitials and the banner: the saved key, or
+// the ad-free build itself (which would otherwise still show both).
+bool AppLovinInitializer::AdFree() const {
+    return noAds_ || (prefs != nullptr && state::Read(*prefs, state::Keys::noAds));
 }
 
 void AppLovinInitializer::Track(const std::string& name) {
@@ -97,7 +99,7 @@ bool AppLovinInitializer::InterstitialReady() const {
 }
 
 void AppLovinInitializer::ShowInterstitial() {
-    if (SavedNoAds()) return;
+    if (AdFree()) return;
     if (!Network().IsInterstitialReady()) {
         Track(IsConnectionNetwork() ? "INTERSTITIAL_ADS_ERROR"
                                     : "INTERSTITIAL_ADS_ERROR_NO_INTERNET");
@@ -224,7 +226,7 @@ void AppLovinInitializer::RewardedVideoAdLoadFailedEvent() {
 // --- banner -----------------------------------------------------------------
 
 void AppLovinInitializer::ShowBanner(bool isShow) {
-    if (SavedNoAds()) {
+    if (AdFree()) {
         bannerWanted = false;
         HideBannerF();
         return;
@@ -238,7 +240,7 @@ void AppLovinInitializer::ShowBanner(bool isShow) {
 }
 
 void AppLovinInitializer::DisplayLoadedBanner() {
-    if (!bannerWanted || isBannerShowing || SavedNoAds()) return;
+    if (!bannerWanted || isBannerShowing || AdFree()) return;
     Network().DisplayBanner();
     isBannerShowing = true;
     bannerWanted = false;

@@ -125,7 +125,7 @@ protected:
 private:
     AdMediation& Network();
     bool IsConnectionNetwork() const;
-    bool SavedNoAds() const;
+    bool AdFree() const;
     void Track(const std::string& name);
     void InitializeIronSource();
     void InitializeBannerIronSource();

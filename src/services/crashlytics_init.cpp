@@ -16,8 +16,9 @@ const char* DependencyStatusName(DependencyStatus status) {
 }
 
 void CrashlyticsInit::Begin() {
-    if (asked) return;  // a second services object must not ask again
-    asked = true;
+    // Once per process: a second services object removes itself before it starts.
+    initComplete = false;
+    checkPending = false;
     if (analytics == nullptr) {
         engine::Log::Info("analytics: no analytics platform; revenue events are not sent");
         return;

@@ -18,7 +18,7 @@ public:
 
     AnalyticsService* analytics = nullptr;  // not owned
 
-    // Starts the check (once per process).
+    // Starts the check; what an earlier run of the process learned is forgotten.
     void Begin();
 
 protected:
@@ -26,11 +26,10 @@ protected:
 
 private:
     static void Answered(AnalyticsService* analytics, DependencyStatus status);
-    static inline bool asked = false;
 
 public:
     // Tests start from a process that has not asked yet.
-    static void ResetForTests() { initComplete = checkPending = asked = false; }
+    static void ResetForTests() { initComplete = checkPending = false; }
 };
 
 }  // namespace services

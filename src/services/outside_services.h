@@ -10,6 +10,7 @@ class AppOpenAdService;
 class AnalyticsService;
 class AttributionService;
 class InstallationTokenService;
+class ReviewService;
 
 struct OutsideServices {
     AdMediation* mediation = nullptr;
@@ -17,6 +18,7 @@ struct OutsideServices {
     AnalyticsService* analytics = nullptr;
     AttributionService* attribution = nullptr;
     InstallationTokenService* tokens = nullptr;
+    ReviewService* review = nullptr;
 };
 
 }  // namespace services

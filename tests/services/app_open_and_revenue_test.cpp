@@ -292,3 +292,30 @@ TEST_F(AppOpenTest, TheTokenRefreshRunsOnlyWhenOneWasFetchedAndLogsItMasked) {
 
 }  // namespace
 }  // namespace services::testing
+
+#include "services/scale_ui.h"
+
+namespace services::testing {
+namespace {
+
+TEST(ScaleUITest, TheMatchRuleAgainstTheReferenceSize) {
+    const struct {
+        float w, h, match;
+    } cases[] = {
+        {2160, 1080, 0},  // exactly the reference: match width
+        {2160, 1500, 0},  // same width, taller
+        {1080, 1920, 0},  // any portrait phone
+        {540, 1080, 0},   // the default window
+        {480, 900, 0},    // both smaller, width the smaller ratio
+        {3000, 1080, 1},  // wider, same height
+        {2160, 900, 1},   // same width, shorter
+        {2000, 500, 1},   // both smaller, height the smaller ratio
+        {5000, 2000, 1},  // both larger, width ratio larger
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleUI::MatchFor(c.w, c.h, 2160, 1080), c.match) << c.w << "x" << c.h;
+    }
+}
+
+}  // namespace
+}  // namespace services::testing

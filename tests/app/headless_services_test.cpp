@@ -1,0 +1,94 @@
+// The outside services as a headless run uses them: the analytics file holds
+// what the game tracked while a level was played, the run's --no-ads, the
+// first launch's app-open ad and the dump's revenue.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "headless_fixture.h"
+
+namespace app {
+namespace {
+
+std::string ReadExample(const std::string& name) {
+    std::ifstream in(testing::ExampleFile(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<nlohmann::json> FileLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// Events of every dump, in order, as the file should hold them.
+std::vector<nlohmann::json> DumpedEvents(const std::vector<nlohmann::json>& dumps) {
+    std::vector<nlohmann::json> events;
+    for (const nlohmann::json& d : dumps)
+        for (const nlohmann::json& e : d["events"]) events.push_back(e);
+    return events;
+}
+
+TEST(HeadlessServices, TheAnalyticsFileHoldsEveryEventOfAPlayedLevelWithItsParameters) {
+    testing::ScratchFolder folder;
+    HeadlessOptions o = testing::SmallGame();
+    o.seed = 1;
+    o.dataDir = folder.path();
+    const testing::RunResult r = testing::RunText(ReadExample("level_one_won.txt"), o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<nlohmann::json> dumped = DumpedEvents(r.Dumps());
+    const std::vector<nlohmann::json> lines = FileLines(folder.path() / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), dumped.size());
+    bool sawWin = false, sawImpression = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["name"], dumped[i]["name"]) << "line " << i;
+        EXPECT_EQ(lines[i]["params"], dumped[i].value("params", nlohmann::json::object()));
+        EXPECT_EQ(lines[i]["session"], lines[0]["session"]);
+        EXPECT_EQ(lines[i]["time"].get<std::string>().substr(0, 10), "2026-12-23");
+        sawWin = sawWin || lines[i]["name"] == "WIN_LEVEL_001";
+        sawImpression = sawImpression || lines[i]["name"] == "ad_impression";
+    }
+    EXPECT_TRUE(sawWin);
+    EXPECT_TRUE(sawImpression) << "the banner's impression, with its parameters";
+    const auto revenue = FileLines(folder.path() / "ad_revenue.jsonl");
+    ASSERT_FALSE(revenue.empty());
+    bool bannerRevenue = false;
+    for (const nlohmann::json& record : revenue) {
+        EXPECT_EQ(record["currency"], "USD");
+        bannerRevenue = bannerRevenue || record.value("placement", "") == "banner";
+    }
+    EXPECT_TRUE(bannerRevenue);
+}
+
+TEST(HeadlessServices, NoAdsStopsTheBannerAndAppOpenAdsButTheGamePlays) {
+    const std::string script = "start\nwait 6\ndump\n";
+    HeadlessOptions withAds = testing::SmallGame();
+    const auto ads = testing::RunText(script, withAds).Dumps();
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(ads[0]["banner"], true);
+    EXPECT_EQ(ads[0]["ad"], "appopen") << "the first launch gives the app-open ad its chance";
+    ASSERT_TRUE(ads[0]["revenue"].is_array());
+    EXPECT_FALSE(ads[0]["revenue"].empty());
+
+    HeadlessOptions noAds = testing::SmallGame();
+    noAds.noAds = true;
+    const auto none = testing::RunText(script, noAds).Dumps();
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0]["banner"], false);
+    EXPECT_TRUE(none[0]["ad"].is_null());
+    for (const nlohmann::json& e : none[0]["events"]) {
+        EXPECT_NE(e["name"], "BANNER_ADS");
+        EXPECT_NE(e["name"], "OPEN_APP_ADS");
+        EXPECT_NE(e["name"], "OPEN_APP_ADS_LOAD_FAIL");
+    }
+    EXPECT_EQ(none[0]["level"], 1);
+}
+
+}  // namespace
+}  // namespace app
