@@ -78,6 +78,13 @@ inline std::filesystem::path ExampleFile(const std::string& name) {
     return std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "app" / "scripts" / name;
 }
 
+inline std::string ExampleText(const std::string& name) {
+    std::ifstream in(ExampleFile(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A two-level game: registering the scenes with it takes a fraction of the
 // time the shipped collection does, which matters to tests that run hundreds.
 inline HeadlessOptions SmallGame() {

@@ -9,12 +9,9 @@ namespace app {
 namespace {
 
 testing::RunResult RunExample(const std::string& name) {
-    std::ifstream in(testing::ExampleFile(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     HeadlessOptions o = testing::SmallGame();
     o.seed = 1;
-    return testing::RunText(text.str(), o);
+    return testing::RunText(testing::ExampleText(name), o);
 }
 
 class HeadlessScenario : public ::testing::Test {

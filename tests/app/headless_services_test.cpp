@@ -13,13 +13,6 @@
 namespace app {
 namespace {
 
-std::string ReadExample(const std::string& name) {
-    std::ifstream in(testing::ExampleFile(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<nlohmann::json> FileLines(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<nlohmann::json> lines;
@@ -40,7 +33,7 @@ TEST(HeadlessServices, TheAnalyticsFileHoldsEveryEventOfAPlayedLevelWithItsParam
     HeadlessOptions o = testing::SmallGame();
     o.seed = 1;
     o.dataDir = folder.path();
-    const testing::RunResult r = testing::RunText(ReadExample("level_one_won.txt"), o);
+    const testing::RunResult r = testing::RunText(testing::ExampleText("level_one_won.txt"), o);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<nlohmann::json> dumped = DumpedEvents(r.Dumps());
     const std::vector<nlohmann::json> lines = FileLines(folder.path() / "analytics.jsonl");
