@@ -25,8 +25,10 @@ constexpr Color kBackdrop{0.06f, 0.08f, 0.17f, 1.0f};
 constexpr Color kLabelYellow{0.98f, 0.82f, 0.20f, 1.0f};
 constexpr Color kInk{0.10f, 0.12f, 0.22f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Vector2 kCardPosition{0.0f, -60.0f};
-constexpr Vector2 kCardSize{900.0f, 1600.0f};  // the backgrounds' 9:16
+// The scene card fills the screen but for a band at the top for the label,
+// the countdown and the close control, whatever the screen's shape.
+constexpr Vector2 kCardPosition{0.0f, -90.0f};
+constexpr Vector2 kCardInset{-180.0f, -300.0f};
 constexpr float kBirdScale = 260.0f;           // reference pixels per world unit of the rig
 constexpr float kFlockSpan = 760.0f;           // inside the card; birds fade at its edges
 constexpr float kFlightSeconds = 4.0f;
@@ -106,8 +108,12 @@ void HouseAdOverlay::Build() {
     backdrop->AddComponent<engine::UIRect>()->Stretch();
     Picture(*backdrop, "", kBackdrop);
 
-    engine::GameObject* card = Element(w, root.transform(), "scene", {0.5f, 0.5f}, kCardPosition,
-                                       kCardSize);
+    engine::GameObject* card = w.CreateObject("scene", &root.transform());
+    auto* cardRect = card->AddComponent<engine::UIRect>();
+    cardRect->anchorMin = {0.0f, 0.0f};
+    cardRect->anchorMax = {1.0f, 1.0f};
+    cardRect->anchoredPosition = kCardPosition;
+    cardRect->sizeDelta = kCardInset;
     Picture(*card, "backgrounds/0_default_light.svg", kWhite);
     engine::GameObject* branch = Element(w, card->transform(), "branch", {0.0f, 0.5f},
                                          {330.0f, -120.0f}, {660.0f, 170.0f});

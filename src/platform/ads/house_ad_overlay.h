@@ -23,7 +23,7 @@ namespace platform {
 class HouseAdOverlay : public engine::Component {
 public:
     static constexpr int kSortingOrder = 1000;  // over every canvas of the game
-    static constexpr const char* kCloseName = "houseAdClose";
+    static constexpr const char* kCloseName = "close-ad";  // Escape presses it too
 
     HouseAdFormat format = HouseAdFormat::Interstitial;
     HouseAdSettings settings;

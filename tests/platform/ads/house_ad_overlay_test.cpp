@@ -33,6 +33,7 @@ protected:
         network = std::make_unique<LocalAdNetwork>(HouseAdSettings{});
         network->Attach(*world);
         engine::GameObject* object = world->CreateObject("Services");
+        world->DontDestroyOnLoad(object);  // as the game's services object survives scenes
         object->AddComponent<services::LogEventManager>();
         ads = object->AddComponent<services::AppLovinInitializer>();
         ads->prefs = &prefs;
@@ -79,6 +80,9 @@ TEST_F(HouseAdTest, ARewardedVideoClosedAtFourSecondsGrantsNothingAndAtFiveGrant
     EXPECT_TRUE(TapClose()) << "a video may be closed early";
     EXPECT_EQ(network->overlay(), nullptr) << "no overlay left on screen";
     EXPECT_EQ(hintsGranted, 0) << "closed before its five seconds: no reward";
+    engine::Tap(*world, {270.0f, 900.0f});
+    RunSeconds(1.0 / 60);
+    EXPECT_FALSE(world->input().pointerDownConsumed()) << "taps reach the game again";
 
     UntilVideoReady();
     ads->ShowRewarded(2, 0);
@@ -134,6 +138,22 @@ TEST_F(HouseAdTest, AnInterstitialCanBeClosedOnlyAfterThreeSeconds) {
     EXPECT_FALSE(ads->isIntersShowing);
     RunSeconds(1.0);
     EXPECT_TRUE(network->IsInterstitialReady()) << "the next one loads after a close";
+}
+
+TEST_F(HouseAdTest, AVideoOnScreenOutlivesASceneChangeAndStillRewardsOnce) {
+    world->scenes().RegisterScene("Other", [](engine::World&) {});
+    RunSeconds(0.1);
+    UntilVideoReady();
+    ads->ShowRewarded(2, 0);
+    RunSeconds(1.0);
+    world->scenes().LoadScene("Other");
+    RunSeconds(4.5);
+    ASSERT_NE(network->overlay(), nullptr) << "the ad stays over the new scene";
+    EXPECT_EQ(hintsGranted, 1);
+    RunSeconds(10.0);
+    EXPECT_EQ(hintsGranted, 1) << "one reward event per video, however long it stays up";
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(network->overlay(), nullptr);
 }
 
 TEST_F(HouseAdTest, WithoutANetworkConnectionLoadsFailWithACode) {
