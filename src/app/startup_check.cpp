@@ -23,13 +23,29 @@ std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manife
     return images;
 }
 
-std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
-                                              platform::TextCache& texts,
-                                              const std::vector<std::string>& imageNames) {
+std::vector<platform::AssetError> StartAssetCheck(platform::ImageCache& images,
+                                                  platform::TextCache& texts,
+                                                  const std::vector<std::string>& imageNames) {
     std::vector<platform::AssetError> errors = images.Preload(imageNames);
     std::vector<platform::AssetError> fonts = texts.Preload();
     errors.insert(errors.end(), fonts.begin(), fonts.end());
     return errors;
+}
+
+std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
+                                              platform::TextCache& texts,
+                                              const std::vector<std::string>& imageNames) {
+    std::vector<platform::AssetError> errors = StartAssetCheck(images, texts, imageNames);
+    std::vector<platform::AssetError> proof = images.DecodeProof(true).value_or(
+        std::vector<platform::AssetError>{});
+    errors.insert(errors.end(), proof.begin(), proof.end());
+    return errors;
+}
+
+bool ReportDecodeProof(platform::ImageCache& images, bool wait) {
+    const std::optional<std::vector<platform::AssetError>> proof = images.DecodeProof(wait);
+    if (proof) ReportStartupProblems(*proof);
+    return proof.has_value();
 }
 
 bool ReportStartupProblems(const std::vector<platform::AssetError>& errors) {

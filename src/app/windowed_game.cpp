@@ -11,18 +11,21 @@
 #include "app/platform_services.h"
 #include "app/scene_registry.h"
 #include "app/startup_check.h"
+#include "app/startup_trace.h"
 #include "app/window_memory.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/sprite_renderer.h"
 #include "platform/sdl/backdrop_colour.h"
 #include "platform/sdl/image_cache.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_event_router.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/store/data_folder.h"
+#include "scenes/loading_scene.h"
 
 namespace app {
 namespace {
@@ -63,8 +66,10 @@ std::filesystem::path WindowFileFor(const AppOptions& options) {
 }
 
 platform::WindowOptions WindowOptionsFor(const AppOptions& options,
-                                         const std::filesystem::path& windowFile) {
-    platform::WindowOptions w{.title = "Plumora", .logicalSize = options.size};
+                                         const std::filesystem::path& windowFile,
+                                         bool softwareRenderer) {
+    platform::WindowOptions w{
+        .title = "Plumora", .logicalSize = options.size, .softwareRenderer = softwareRenderer};
     const std::optional<WindowState> remembered =
         windowFile.empty() ? std::nullopt : ReadWindowState(windowFile);
     RecallWindow(remembered, options.sizeGiven, options.fullscreen, w);
@@ -73,12 +78,13 @@ platform::WindowOptions WindowOptionsFor(const AppOptions& options,
 
 class WindowedGame {
 public:
-    WindowedGame(const AppOptions& options, const std::filesystem::path& assets)
+    WindowedGame(const AppOptions& options, const std::filesystem::path& assets,
+                 bool softwareRenderer)
         : assets(assets),
           windowFile(WindowFileFor(options)),
           platformServices(options, assets, RunKind::Window),
           router(world),
-          window(WindowOptionsFor(options, windowFile)),
+          window(WindowOptionsFor(options, windowFile, softwareRenderer)),
           images(window.renderer(), assets / "art"),
           texts(window.renderer()),
           backend(window.renderer(), images, texts) {}
@@ -97,7 +103,7 @@ public:
             engine::Log::Error("cannot start: " + scenes.error);
             return 1;
         }
-        ReportStartupProblems(CheckAssets(images, texts, scenes.images));
+        ReportStartupProblems(StartAssetCheck(images, texts, scenes.images));
         if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
         Loop();
         if (!windowFile.empty()) WriteWindowState(windowFile, StateOf(window));
@@ -229,6 +235,12 @@ private:
             world.Tick(delta);
             EndKeyTouch();
             UpdateBarColour();
+            const std::string& scene = world.scenes().GetActiveScene().name;
+            startupTrace.Frame(scene);
+            // The pictures' proof runs while the loading scene shows; play waits for it.
+            if (!assetsProved) {
+                assetsProved = ReportDecodeProof(images, scene != scenes::kLoadingScene);
+            }
             Pace(start);
         }
     }
@@ -255,14 +267,19 @@ private:
     platform::SdlRenderBackend backend;
     bool dirty = true;
     std::optional<engine::Vector2> keyTouch;  // a key's touch, lifted after one frame
+    StartupTrace startupTrace;
+    bool assetsProved = false;
 };
 
 }  // namespace
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFolder) {
+    // Decided before SDL's video starts: the question is asked in a child process.
+    const std::optional<platform::RendererKind> renderer =
+        platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
-    WindowedGame game(options, assetFolder);
+    WindowedGame game(options, assetFolder, renderer == platform::RendererKind::Software);
     return game.Run();
 }
 

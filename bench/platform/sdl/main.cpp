@@ -1,5 +1,6 @@
 // plumora_sdl_bench                 frame cost of the SDL backend against bare SDL calls
 // plumora_sdl_bench --idle-cpu GAME CPU use of the game's idle window (run under Xvfb)
+// plumora_sdl_bench --startup GAME  start-up time and peak memory of the window game (Xvfb)
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <algorithm>
 
 #include "board_scene.h"
 #include "frame_cost_bench.h"
 #include "idle_cpu.h"
+#include "startup.h"
 #include "tint_cost_bench.h"
 
 namespace {
@@ -65,8 +68,14 @@ int IdleCpu(const std::string& game) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--idle-cpu") return IdleCpu(argv[2]);
+    // --startup GAME [LAUNCHES [SECONDS_AT_LEVEL_907]]
+    if (argc >= 3 && argc <= 5 && std::string(argv[1]) == "--startup") {
+        const int runs = argc >= 4 ? std::atoi(argv[3]) : 9;
+        const double hold = argc >= 5 ? std::atof(argv[4]) : 20.0;
+        return bench::MeasureStartup(argv[2], std::max(runs, 1), std::max(hold, 0.0));
+    }
     if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--idle-cpu PATH_TO_PLUMORA]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--idle-cpu|--startup PATH_TO_PLUMORA]\n", argv[0]);
         return 64;
     }
     return FrameCost();

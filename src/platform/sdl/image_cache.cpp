@@ -57,6 +57,7 @@ int ImageCache::SizeBucket(float pixels) {
 
 std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& names) {
     std::vector<AssetError> errors;
+    std::vector<SvgProof::Job> svgs;
     for (const std::string& given : names) {
         const std::string_view name = FullName(given);
         Source& source = Find(name);
@@ -71,13 +72,21 @@ std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& name
             errors.push_back(error);
             continue;
         }
-        // Decoding proves the file is usable; a small raster is cheap and is
-        // dropped by the budget if it is never drawn at that size.
-        if (source.svg && Rasterize(source, SizeBucket(16.0f), error) == nullptr) {
-            Fail(name, source, error, false);
-            errors.push_back(error);
-        }
+        if (source.svg) svgs.push_back({std::string(name), source.file, source.document});
     }
+    if (!svgs.empty()) {
+        if (proof) DecodeProof(true);  // one proof at a time
+        proof = std::make_unique<SvgProof>(std::move(svgs));
+    }
+    return errors;
+}
+
+std::optional<std::vector<AssetError>> ImageCache::DecodeProof(bool wait) {
+    if (!proof) return std::vector<AssetError>{};
+    if (!wait && !proof->Done()) return std::nullopt;
+    std::vector<AssetError> errors = proof->Take();
+    proof.reset();
+    for (const AssetError& error : errors) Fail(error.name, Find(error.name), error, false);
     return errors;
 }
 

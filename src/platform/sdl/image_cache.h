@@ -5,18 +5,22 @@
 // at the size they are drawn at on this screen, rounded to a size bucket so a
 // pulsing sprite reuses one texture, and every bucket is kept until the
 // cache outgrows its budget. A file that is missing or unreadable is reported
-// once, naming the file; Preload finds such files at start-up.
+// once, naming the file; Preload finds such files at start-up, and proves on
+// a worker thread that every SVG rasterises (DecodeProof).
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/asset_error.h"
+#include "platform/sdl/svg_proof.h"
 
 namespace platform {
 
@@ -30,9 +34,14 @@ public:
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 
-    // Reads each named file and checks that it decodes; the errors name the files
-    // (returned, not logged).
+    // Reads each named file, reads each SVG's size and decodes each PNG; the
+    // errors name the files (returned, not logged). Then starts proving on a
+    // worker that the SVGs rasterise.
     std::vector<AssetError> Preload(const std::vector<std::string>& names);
+    // The files the proof Preload started found broken, once it has finished
+    // (or at once when `wait`, waiting for it); nothing while it runs. Those
+    // pictures then draw as missing ones do. Empty when nothing was started.
+    std::optional<std::vector<AssetError>> DecodeProof(bool wait);
 
     // The texture to draw `name` at that pixel size; nullptr when the picture
     // cannot be had (logged on the first failure only).
@@ -85,6 +94,7 @@ private:
     std::uint64_t loads = 0;
     std::map<std::string, Source, std::less<>> sources;
     std::map<std::string, std::string, std::less<>> fullNames;  // short name -> with extension
+    std::unique_ptr<SvgProof> proof;
 };
 
 }  // namespace platform

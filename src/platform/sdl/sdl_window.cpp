@@ -2,29 +2,11 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/log.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace platform {
 namespace {
-
-// OpenGL drawn by the CPU (Mesa's llvmpipe or softpipe, e.g. under Xvfb or
-// in a virtual machine) costs several times SDL's own software renderer.
-bool IsOpenGlWithoutGpu(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
-        return false;
-    }
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const auto* name =
-        getString != nullptr ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    return name != nullptr &&
-           (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
-            std::strstr(name, "Software Rasterizer") != nullptr);
-}
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 kind) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, kind | SDL_RENDERER_PRESENTVSYNC);
@@ -70,9 +52,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) : logicalSize(options.logical
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     renderer_ = CreateRenderer(window_, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
-    // An explicit SDL_RENDER_DRIVER is the player's choice and is kept.
+    // An explicit SDL_RENDER_DRIVER is the player's choice and is kept. Where
+    // the choice was made beforehand (renderer_choice.h) this is only a net.
     if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
-        IsOpenGlWithoutGpu(renderer_)) {
+        IsCpuOpenGl(renderer_)) {
         engine::Log::Info("renderer: OpenGL has no GPU here; SDL's software renderer is cheaper");
         SDL_DestroyRenderer(renderer_);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -27,7 +27,8 @@ inline constexpr engine::ScreenSize kMinimumWindowSize{320, 568};
 struct WindowOptions {
     std::string title = "Plumora";
     engine::ScreenSize logicalSize{540, 1080};
-    // Forces SDL's software renderer (what the benchmarks and screenshots use).
+    // Forces SDL's software renderer: what the benchmarks and screenshots use,
+    // and where renderer_choice.h found no GPU.
     bool softwareRenderer = false;
     // Top-left corner on the desktop; centred when empty or on no display.
     std::optional<WindowPosition> position = std::nullopt;

@@ -118,6 +118,24 @@ TEST_F(ImageCacheTest, PreloadNamesEveryMissingOrUnreadableFile) {
     EXPECT_NE(errors[2].Message().find("decoded"), std::string::npos);
 }
 
+// A document whose only <svg> is commented out shows a size to the quick
+// reader but does not rasterise: the proof on the worker names it, and it
+// then draws as a missing picture.
+TEST_F(ImageCacheTest, TheDecodeProofNamesAnSvgThatDoesNotRasterise) {
+    sdl_test::WriteText(folder / "cut.svg", "<!-- <svg width=\"10\" height=\"10\"> -->");
+    EXPECT_TRUE(cache.Preload({"tall.svg", "cut.svg", "shapes/wide"}).empty());
+    const auto proof = cache.DecodeProof(true);
+    ASSERT_TRUE(proof.has_value());
+    ASSERT_EQ(proof->size(), 1u);
+    EXPECT_EQ((*proof)[0].file, folder / "cut.svg");
+    EXPECT_NE((*proof)[0].Message().find("rasterised"), std::string::npos);
+    EXPECT_EQ(cache.Get("cut.svg", 10.0f, 10.0f), nullptr);
+    EXPECT_NE(cache.Get("tall.svg", 10.0f, 20.0f), nullptr);
+    const auto again = cache.DecodeProof(false);
+    ASSERT_TRUE(again.has_value()) << "nothing left running";
+    EXPECT_TRUE(again->empty()) << "reported once";
+}
+
 TEST_F(ImageCacheTest, ADrawOfAMissingPictureDrawsNothingAndLogsOnce) {
     sdl_test::RecordingLog log;
     engine::ScopedLogSink scope(log);

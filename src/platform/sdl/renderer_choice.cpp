@@ -1,0 +1,150 @@
+#include "platform/sdl/renderer_choice.h"
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kFileName = "renderer.txt";
+constexpr int kGpuExit = 10;
+constexpr int kSoftwareExit = 11;
+// A child that has not answered by then is stuck somewhere in a driver.
+constexpr auto kProbeTimeout = std::chrono::seconds(5);
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+const char* Name(RendererKind kind) { return kind == RendererKind::Gpu ? "gpu" : "software"; }
+
+// The child's whole life: one hidden window, one accelerated renderer.
+[[noreturn]] void AnswerInChild() {
+    int answer = kSoftwareExit;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer =
+            window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        SDL_RendererInfo info{};
+        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) == 0 && std::strcmp(info.name, "software") != 0 &&
+            !IsCpuOpenGl(renderer)) {
+            answer = kGpuExit;
+        }
+        if (window == nullptr) answer = 1;  // no display here: cannot tell
+    }
+    // No cleanup: the process ends, and exit handlers belong to the parent.
+    _exit(answer);
+}
+
+}  // namespace
+
+bool IsCpuOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name =
+        getString != nullptr ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name != nullptr &&
+           (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+            std::strstr(name, "Software Rasterizer") != nullptr);
+}
+
+std::string DisplayKey() {
+    return "video=" + Env("SDL_VIDEODRIVER") + " display=" + Env("DISPLAY") +
+           " wayland=" + Env("WAYLAND_DISPLAY");
+}
+
+std::optional<RendererKind> RememberedRenderer(const std::filesystem::path& dataFolder,
+                                               const std::string& displayKey) {
+    std::ifstream in(dataFolder / kFileName);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.rfind('\t');
+        if (tab == std::string::npos || line.substr(0, tab) != displayKey) continue;
+        const std::string value = line.substr(tab + 1);
+        if (value == "gpu") return RendererKind::Gpu;
+        if (value == "software") return RendererKind::Software;
+    }
+    return std::nullopt;
+}
+
+bool RememberRenderer(const std::filesystem::path& dataFolder, const std::string& displayKey,
+                      RendererKind kind) {
+    if (dataFolder.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    std::vector<std::string> kept;
+    {
+        std::ifstream in(dataFolder / kFileName);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind(displayKey + "\t", 0) != 0 && !line.empty()) kept.push_back(line);
+        }
+    }
+    kept.push_back(displayKey + "\t" + Name(kind));
+    // Written aside and renamed, so a crash never leaves half a file.
+    const std::filesystem::path file = dataFolder / kFileName;
+    const std::filesystem::path aside = dataFolder / (std::string(kFileName) + ".new");
+    {
+        std::ofstream out(aside, std::ios::trunc);
+        for (const std::string& line : kept) out << line << '\n';
+        if (!out.flush()) return false;
+    }
+    std::filesystem::rename(aside, file, ec);
+    return !ec;
+}
+
+std::optional<RendererKind> ProbeRendererInChild() {
+    const pid_t child = fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) AnswerInChild();
+    const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(child, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+    if (done < 0 || !WIFEXITED(status)) return std::nullopt;
+    if (WEXITSTATUS(status) == kGpuExit) return RendererKind::Gpu;
+    if (WEXITSTATUS(status) == kSoftwareExit) return RendererKind::Software;
+    return std::nullopt;
+}
+
+std::optional<RendererKind> ChooseRenderer(const std::filesystem::path& dataFolder) {
+    if (!Env("SDL_RENDER_DRIVER").empty()) return std::nullopt;
+    const std::string key = DisplayKey();
+    if (auto remembered = RememberedRenderer(dataFolder, key)) return remembered;
+    const std::optional<RendererKind> probed = ProbeRendererInChild();
+    if (!probed) return std::nullopt;
+    engine::Log::Info(std::string("renderer: this display draws best with the ") +
+                      (*probed == RendererKind::Gpu ? "GPU" : "software renderer") +
+                      " (remembered in " + (dataFolder / kFileName).string() + ")");
+    RememberRenderer(dataFolder, key, *probed);
+    return probed;
+}
+
+}  // namespace platform
