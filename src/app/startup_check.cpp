@@ -42,8 +42,8 @@ std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
     return errors;
 }
 
-bool ReportDecodeProof(platform::ImageCache& images, bool wait) {
-    const std::optional<std::vector<platform::AssetError>> proof = images.DecodeProof(wait);
+bool ReportDecodeProof(platform::ImageCache& images, bool finish) {
+    const std::optional<std::vector<platform::AssetError>> proof = images.DecodeProof(finish);
     if (proof) ReportStartupProblems(*proof);
     return proof.has_value();
 }

@@ -2,8 +2,8 @@
 // The start-up pass over the assets: every image the scenes draw is read and
 // decoded, and the fonts are looked up, so a missing or broken file is
 // reported when the game starts, naming the file, not when it is first drawn.
-// The window starts the pictures' rasterisation proof on a worker and
-// reports it while the loading scene shows, before play.
+// The window leaves the pictures' rasterisation proof to the loading scene's
+// frames, a slice a frame, and reports it before play.
 
 #include <filesystem>
 #include <string>
@@ -19,18 +19,18 @@ namespace app {
 // with an error logged, when the manifest cannot be read.
 std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest);
 
-// Everything, the rasterisation proof included (waits for it).
+// Everything, the rasterisation proof included.
 std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
                                               platform::TextCache& texts,
                                               const std::vector<std::string>& imageNames);
-// The same with the rasterisation proof left running: ReportDecodeProof
-// reports it.
+// The same with the rasterisation proof left to ReportDecodeProof.
 std::vector<platform::AssetError> StartAssetCheck(platform::ImageCache& images,
                                                   platform::TextCache& texts,
                                                   const std::vector<std::string>& imageNames);
-// Logs the proof's problems once it has finished, or waits for it when
-// `wait`; true once reported (then nothing is left to report).
-bool ReportDecodeProof(platform::ImageCache& images, bool wait);
+// Proves the next slice of pictures (all that are left when `finish`) and
+// logs the problems once all are proved; true once reported (then nothing
+// is left to report).
+bool ReportDecodeProof(platform::ImageCache& images, bool finish);
 
 // Logs each problem as an error; true when there were none.
 bool ReportStartupProblems(const std::vector<platform::AssetError>& errors);

@@ -237,7 +237,7 @@ private:
             UpdateBarColour();
             const std::string& scene = world.scenes().GetActiveScene().name;
             startupTrace.Frame(scene);
-            // The pictures' proof runs while the loading scene shows; play waits for it.
+            // The pictures' proof goes on while the loading scene shows; play waits for it.
             if (!assetsProved) {
                 assetsProved = ReportDecodeProof(images, scene != scenes::kLoadingScene);
             }

@@ -192,10 +192,10 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
     Print("  of which beyond the designed loading time", beyondDesign, "ms");
     Print("  CPU used by then", gamePlayCpu, "ms");
     Print("peak RSS at the first GamePlay frame", peak, "MiB");
-    if (fresh.firstFrameMs) {
-        std::printf("  first launch ever (fresh data folder): first frame %.1f ms, GamePlay %.1f ms\n",
-                    *fresh.firstFrameMs, fresh.gamePlayMs.value_or(0.0));
-    }
+    std::printf(
+        "  first launch ever (fresh data folder, renderer asked in a child): first frame %.1f ms, "
+        "GamePlay %.1f ms\n",
+        fresh.firstFrameMs.value_or(-1.0), fresh.gamePlayMs.value_or(-1.0));
 
     // Level 907 in play for a while: the peak memory of a real game.
     {

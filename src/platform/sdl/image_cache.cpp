@@ -81,10 +81,12 @@ std::vector<AssetError> ImageCache::Preload(const std::vector<std::string>& name
     return errors;
 }
 
-std::optional<std::vector<AssetError>> ImageCache::DecodeProof(bool wait) {
+std::optional<std::vector<AssetError>> ImageCache::DecodeProof(bool finish,
+                                                               std::chrono::microseconds budget) {
     if (!proof) return std::vector<AssetError>{};
-    if (!wait && !proof->Done()) return std::nullopt;
-    std::vector<AssetError> errors = proof->Take();
+    if (finish) budget = std::chrono::microseconds::max();
+    if (!proof->Advance(budget)) return std::nullopt;
+    std::vector<AssetError> errors = proof->errors();
     proof.reset();
     for (const AssetError& error : errors) Fail(error.name, Find(error.name), error, false);
     return errors;

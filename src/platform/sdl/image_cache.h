@@ -5,11 +5,12 @@
 // at the size they are drawn at on this screen, rounded to a size bucket so a
 // pulsing sprite reuses one texture, and every bucket is kept until the
 // cache outgrows its budget. A file that is missing or unreadable is reported
-// once, naming the file; Preload finds such files at start-up, and proves on
-// a worker thread that every SVG rasterises (DecodeProof).
+// once, naming the file; Preload finds such files at start-up, and then
+// every SVG is proved to rasterise a few at a time (DecodeProof).
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -35,13 +36,16 @@ public:
     ImageCache& operator=(const ImageCache&) = delete;
 
     // Reads each named file, reads each SVG's size and decodes each PNG; the
-    // errors name the files (returned, not logged). Then starts proving on a
-    // worker that the SVGs rasterise.
+    // errors name the files (returned, not logged). The SVGs' rasterisation
+    // is left to DecodeProof.
     std::vector<AssetError> Preload(const std::vector<std::string>& names);
-    // The files the proof Preload started found broken, once it has finished
-    // (or at once when `wait`, waiting for it); nothing while it runs. Those
-    // pictures then draw as missing ones do. Empty when nothing was started.
-    std::optional<std::vector<AssetError>> DecodeProof(bool wait);
+    // Goes on proving that the preloaded SVGs rasterise for about `budget`
+    // (all of them when `finish`). Once all are proved: the files found broken
+    // (empty when none or nothing was preloaded), which then draw as missing
+    // pictures do; nothing before.
+    static constexpr std::chrono::microseconds kProofSlice{3000};
+    std::optional<std::vector<AssetError>> DecodeProof(
+        bool finish, std::chrono::microseconds budget = kProofSlice);
 
     // The texture to draw `name` at that pixel size; nullptr when the picture
     // cannot be had (logged on the first failure only).

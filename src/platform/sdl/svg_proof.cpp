@@ -2,35 +2,39 @@
 
 #include <SDL_image.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 
 // Small: the proof is that the document rasterises, not what it looks like.
 constexpr int kProofPixels = 16;
 
-SvgProof::SvgProof(std::vector<Job> jobs) : jobs(std::move(jobs)), worker([this] { Run(); }) {}
-
-SvgProof::~SvgProof() {
-    if (worker.joinable()) worker.join();
-}
-
-void SvgProof::Run() {
-    for (const Job& job : jobs) {
+bool SvgProof::Advance(std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (next < jobs.size()) {
+        const Job& job = jobs[next++];
         SDL_RWops* rw =
             SDL_RWFromConstMem(job.document.data(), static_cast<int>(job.document.size()));
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, kProofPixels, 0);
+        SDL_Surface* surface = nullptr;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            // SDL_image 2.6 keeps the parsed picture of a document it finds no
+            // size in (16 bytes a broken file); the leak check is for our code.
+            __lsan::ScopedDisabler sdlImageLeaks;
+#endif
+            surface = IMG_LoadSizedSVG_RW(rw, kProofPixels, 0);
+        }
         SDL_RWclose(rw);
         if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
-            // SDL keeps its error text per thread, so this one is the worker's own.
-            errors.push_back({job.name, job.file, std::string("cannot be rasterised: ") + IMG_GetError()});
+            found.push_back(
+                {job.name, job.file, std::string("cannot be rasterised: ") + IMG_GetError()});
         }
         if (surface != nullptr) SDL_FreeSurface(surface);
+        if (std::chrono::steady_clock::now() - start >= budget) break;
     }
-    done.store(true, std::memory_order_release);
-}
-
-std::vector<AssetError> SvgProof::Take() {
-    if (worker.joinable()) worker.join();
-    return std::move(errors);
+    return Done();
 }
 
 }  // namespace platform

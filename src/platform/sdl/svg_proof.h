@@ -1,12 +1,12 @@
 #pragma once
-// Proves that SVG documents rasterise, on a worker thread: rasterising every
-// picture once at start-up only to prove it decodes took a third of the
-// start-up CPU, and the loading scene has time to spare while it shows.
+// Proves that SVG documents rasterise, a few at a time: rasterising every
+// picture at start-up only to prove it decodes took a third of the start-up
+// CPU, and the loading scene's frames have time to spare for it.
 
-#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sdl/asset_error.h"
@@ -21,23 +21,18 @@ public:
         std::string document;
     };
 
-    // Starts the worker at once.
-    explicit SvgProof(std::vector<Job> jobs);
-    ~SvgProof();
-    SvgProof(const SvgProof&) = delete;
-    SvgProof& operator=(const SvgProof&) = delete;
+    explicit SvgProof(std::vector<Job> jobs) : jobs(std::move(jobs)) {}
 
-    bool Done() const { return done.load(std::memory_order_acquire); }
-    // Waits for the worker; the files that did not rasterise, in job order.
-    std::vector<AssetError> Take();
+    // Proves documents until `budget` is spent (at least one); true when all are.
+    bool Advance(std::chrono::microseconds budget);
+    bool Done() const { return next == jobs.size(); }
+    // The files that did not rasterise so far, in job order.
+    const std::vector<AssetError>& errors() const { return found; }
 
 private:
-    void Run();
-
     std::vector<Job> jobs;
-    std::vector<AssetError> errors;
-    std::atomic<bool> done{false};
-    std::thread worker;
+    std::size_t next = 0;
+    std::vector<AssetError> found;
 };
 
 }  // namespace platform

@@ -119,12 +119,15 @@ TEST_F(ImageCacheTest, PreloadNamesEveryMissingOrUnreadableFile) {
 }
 
 // A document whose only <svg> is commented out shows a size to the quick
-// reader but does not rasterise: the proof on the worker names it, and it
+// reader but does not rasterise: the proof, slice by slice, names it, and it
 // then draws as a missing picture.
 TEST_F(ImageCacheTest, TheDecodeProofNamesAnSvgThatDoesNotRasterise) {
     sdl_test::WriteText(folder / "cut.svg", "<!-- <svg width=\"10\" height=\"10\"> -->");
     EXPECT_TRUE(cache.Preload({"tall.svg", "cut.svg", "shapes/wide"}).empty());
-    const auto proof = cache.DecodeProof(true);
+    // One picture a slice at the least: the first two slices leave some to prove.
+    EXPECT_FALSE(cache.DecodeProof(false, std::chrono::microseconds(0)).has_value());
+    EXPECT_FALSE(cache.DecodeProof(false, std::chrono::microseconds(0)).has_value());
+    const auto proof = cache.DecodeProof(false, std::chrono::microseconds(0));
     ASSERT_TRUE(proof.has_value());
     ASSERT_EQ(proof->size(), 1u);
     EXPECT_EQ((*proof)[0].file, folder / "cut.svg");
