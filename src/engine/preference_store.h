@@ -5,6 +5,7 @@
 // fallback when no file can be used) and the SQLite store in src/platform/store.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ class PreferenceStore {
 public:
     using Value = std::variant<std::int32_t, std::string>;
 
+    struct IntWrite {
+        std::string_view key;
+        std::int32_t value;
+    };
+
     virtual ~PreferenceStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
@@ -26,6 +32,12 @@ public:
     // The stored string, or the empty string when the key is absent or holds an int.
     virtual std::string GetString(std::string_view key) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // Several integers as one change (a purchase: the item and the wallet). A
+    // store with a file behind it saves all of them or none; in memory every
+    // write is whole anyway.
+    virtual void SetInts(std::initializer_list<IntWrite> writes) {
+        for (const IntWrite& w : writes) SetInt(w.key, w.value);
+    }
 
     // Every key with its value, in key order (for diagnostics and state dumps).
     virtual std::map<std::string, Value, std::less<>> Snapshot() const = 0;

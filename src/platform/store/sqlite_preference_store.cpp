@@ -118,6 +118,28 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
     }
 }
 
+void SqlitePreferenceStore::SetInts(std::initializer_list<IntWrite> writes) {
+    if (writes.size() == 0) return;
+    try {
+        PreferenceValues batch;
+        for (const IntWrite& w : writes) {
+            Remember(w.key, w.value);
+            batch.insert_or_assign(std::string(w.key), w.value);
+        }
+        const bool firstTry = writer && unsaved.empty();
+        if (firstTry && writer.WriteAll(batch)) return;
+        // All but one join the unsaved values here; the last goes through the
+        // usual path, which saves everything kept in one transaction.
+        const IntWrite& last = *(writes.end() - 1);
+        batch.erase(std::string(last.key));
+        for (auto& [key, value] : batch) unsaved.insert_or_assign(key, std::move(value));
+        KeepUnsaved(last.key, last.value, firstTry);
+    } catch (...) {
+        Log(StoreLogLevel::Error, "saving " + std::to_string(writes.size()) +
+                                      " preferences together failed unexpectedly");
+    }
+}
+
 void SqlitePreferenceStore::Remember(std::string_view key, Value value) {
     const auto it = values.find(key);
     if (it != values.end()) {

@@ -50,6 +50,9 @@ public:
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key) const override;
     void SetString(std::string_view key, std::string_view value) override;
+    // One transaction; when it cannot land, the values wait in memory with
+    // the other unsaved ones and reach the disk together with them.
+    void SetInts(std::initializer_list<IntWrite> writes) override;
     std::map<std::string, Value, std::less<>> Snapshot() const override;
 
     // For a clean exit: retries the writes that failed and folds the

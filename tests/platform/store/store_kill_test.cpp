@@ -64,6 +64,22 @@ RawValue ValueOf(int step) {
     }
 }
 
+// A purchase again and again: the item's value and the wallet always add up to
+// kPurse, so a kill between the two writes would show as a wrong sum.
+constexpr std::int32_t kPurse = 1000000;
+
+[[noreturn]] void RunBuyer(const std::filesystem::path& folder, int reportFd, int first) {
+    SqlitePreferenceStore store({folder, "prefs.db", {}});
+    if (!store.IsPersistent()) ::_exit(2);
+    for (int step = first;; ++step) {
+        store.SetInts({{"item0_1", step}, {"current_gold", kPurse - step}});
+        if (store.UnsavedCount() != 0) ::_exit(3);
+        if (::write(reportFd, &step, sizeof step) != sizeof step) ::_exit(4);
+    }
+}
+
+using Writer = void (*)(const std::filesystem::path&, int, int);
+
 struct Round {
     std::vector<int> reported;
     int status = 0;
@@ -100,13 +116,14 @@ void ReadReports(int fd, std::optional<Clock::time_point> deadline, std::string&
 // from its first report or, on other rounds, from the fork (so some kills land
 // while it opens and recovers the file).
 Round WriteAndKill(const std::filesystem::path& folder, int first, bool afterFirstReport,
-                   std::mt19937& rng) {
+                   std::mt19937& rng, Writer writer = RunWriter) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        RunWriter(folder, fds[1], first);
+        writer(folder, fds[1], first);
+        ::_exit(5);
     }
     ::close(fds[1]);
     Round round;
@@ -186,6 +203,42 @@ TEST(StoreKillTest, EveryReportedWriteSurvivesSigkill) {
         } else {
             ASSERT_EQ(store.GetString(KeyOf(step)), std::to_string(step));
         }
+    }
+}
+
+TEST(StoreKillTest, APurchaseLandsWholeOrNotAtAllUnderSigkill) {
+    const int rounds = std::max(1, EnvironmentNumber("PLUMORA_KILL_ROUNDS", 50) / 2);
+    const auto seed = static_cast<std::uint32_t>(EnvironmentNumber(
+        "PLUMORA_KILL_SEED", static_cast<int>(std::random_device{}() & 0x7fffffff)));
+    SCOPED_TRACE("PLUMORA_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 rng(seed);
+    store_test::TempFolder folder;
+    const auto file = folder / "prefs.db";
+    int next = 0;
+    int lastReported = -1;
+    for (int r = 0; r < rounds; ++r) {
+        SCOPED_TRACE("round " + std::to_string(r));
+        const Round round = WriteAndKill(folder.path(), next, r % 2 == 0, rng, RunBuyer);
+        ASSERT_TRUE(WIFSIGNALED(round.status) && WTERMSIG(round.status) == SIGKILL)
+            << "the buyer stopped on its own, status " << round.status;
+        if (!round.reported.empty()) lastReported = round.reported.back();
+
+        RawDatabase raw(file, true);
+        ASSERT_TRUE(raw.IsOpen());
+        ASSERT_EQ(raw.IntegrityCheck(), "ok");
+        const auto rows = raw.ReadPrefs();
+        const bool hasItem = rows.count("item0_1") == 1;
+        ASSERT_EQ(hasItem, rows.count("current_gold") == 1) << "half a purchase on disk";
+        if (!hasItem) {
+            ASSERT_EQ(lastReported, -1) << "a reported purchase is missing";
+            continue;
+        }
+        const auto item = std::get<std::int32_t>(rows.at("item0_1"));
+        const auto gold = std::get<std::int32_t>(rows.at("current_gold"));
+        ASSERT_EQ(item + gold, kPurse) << "item " << item << " beside wallet " << gold;
+        ASSERT_GE(item, lastReported);
+        ASSERT_LE(item, lastReported + 1);
+        next = item + 1;
     }
 }
 
