@@ -102,7 +102,14 @@ SDL_Surface* TextCache::Render(const engine::TextDraw& t, const std::string& sty
     if (font == nullptr) return nullptr;
     const std::string text(t.text);
     const SDL_Color fill{Byte(t.color.r), Byte(t.color.g), Byte(t.color.b), 255};
-    SDL_Surface* inner = TTF_RenderUTF8_Blended(font, text.c_str(), fill);
+    // A text of several lines ("Watch ad\n1/3") is drawn line under line, centred.
+    const bool lines = text.find('\n') != std::string::npos;
+    const auto render = [&text, lines](TTF_Font* f, SDL_Color colour) {
+        if (!lines) return TTF_RenderUTF8_Blended(f, text.c_str(), colour);
+        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+        return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), colour, 0);
+    };
+    SDL_Surface* inner = render(font, fill);
     const int outline = static_cast<int>(std::lround(t.outlineWidth));
     if (inner == nullptr || outline <= 0) return inner;
 
@@ -110,7 +117,7 @@ SDL_Surface* TextCache::Render(const engine::TextDraw& t, const std::string& sty
     const SDL_Color edge{Byte(t.outlineColor.r), Byte(t.outlineColor.g), Byte(t.outlineColor.b),
                          255};
     SDL_Surface* back =
-        outer != nullptr ? TTF_RenderUTF8_Blended(outer, text.c_str(), edge) : nullptr;
+        outer != nullptr ? render(outer, edge) : nullptr;
     if (back == nullptr) return inner;
     // The outlined glyphs are 2 * outline larger: the fill sits at (outline, outline).
     SDL_Rect at{outline, outline, inner->w, inner->h};
