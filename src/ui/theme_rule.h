@@ -15,10 +15,12 @@ namespace ui {
 inline constexpr int kThemeCount = 10;
 
 // Theme prices by id (free default, videos for the beach, coins for the rest);
-// entries past the ten themes belong to no theme. The shop's theme items must
+// entries past the ten themes belong to no theme. The dark beach takes three
+// videos: its reward events count them ("THEME_REWARD_D_BEACH_01".."03"),
+// which a one-video price would never reach. The shop's theme items must
 // carry the same prices for a theme to count as owned in both places.
 inline constexpr std::array<std::int32_t, 15> kThemePrice{
-    0, 0, 1, 1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+    0, 0, 1, 3, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
 
 // The other shade of theme `current` in the requested direction.
 int ThemeCandidate(int current, bool isDark);

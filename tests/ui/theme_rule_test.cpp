@@ -18,7 +18,8 @@ TEST(ThemeRuleTest, TheSwitchLandsOnTheOwnedShadeOrTheDefault) {
         int expected;
     };
     const Case cases[] = {
-        {2, true, 1, 3},     // light beach, dark beach paid by a video
+        {2, true, 3, 3},     // light beach, dark beach paid by its three videos
+        {2, true, 2, 1},     // two of three: dark default
         {2, true, 0, 1},     // not paid: dark default
         {8, true, 999, 1},   // dark city short of its 1000
         {8, true, 1000, 9},  // exactly the price counts as owned
