@@ -17,10 +17,11 @@ namespace {
 
 std::vector<std::string> FixedNames() {
     std::vector<std::string> names = {
-        "undo",    "hint",       "addbough",      "reload",        "setting",
-        "shop",    "goldbar",    "next",          "doublecoin",    "gift",
-        "ratenow", "close-rate", "close-setting", "close-victory", "close-nointernet",
-        "privacy", "hideui",     "shop-darktheme", "close-ad"};
+        "undo",       "hint",       "addbough",       "reload",        "setting",
+        "shop",       "goldbar",    "next",           "doublecoin",    "gift",
+        "ratenow",    "close-rate", "close-setting",  "close-victory", "close-nointernet",
+        "privacy",    "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
+        "tab-themes", "close-ad"};
     for (int s = 1; s <= 5; ++s) names.push_back("star " + std::to_string(s));
     for (const char* sw : {"music", "sfx", "vibrate", "darktheme"})
         names.push_back(std::string("switch ") + sw);

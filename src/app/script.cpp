@@ -121,10 +121,12 @@ std::string Count(std::string_view command, std::string_view usage) {
 
 // Control names a player can press, with the count of arguments they take.
 std::optional<std::string> CheckPress(const std::vector<std::string_view>& args) {
-    static constexpr std::array<std::string_view, 17> plain{
-        "undo",          "hint",          "addbough",         "reload",  "setting", "shop",
-        "goldbar",       "next",          "doublecoin",       "gift",    "ratenow", "close-rate",
-        "close-setting", "close-victory", "close-nointernet", "privacy", "hideui"};
+    static constexpr std::array<std::string_view, 21> plain{
+        "undo",      "hint",       "addbough",       "reload",        "setting",
+        "shop",      "goldbar",    "next",           "doublecoin",    "gift",
+        "ratenow",   "close-rate", "close-setting",  "close-victory", "close-nointernet",
+        "privacy",   "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
+        "tab-themes"};
     const std::string_view name = args[0];
     const std::size_t extra = args.size() - 1;
     for (auto p : plain) {
@@ -132,10 +134,6 @@ std::optional<std::string> CheckPress(const std::vector<std::string_view>& args)
             return extra == 0 ? std::nullopt
                               : std::optional(Count("press " + std::string(name),
                                                     "press " + std::string(name)));
-    }
-    if (name == "shop-darktheme") {
-        return extra == 0 ? std::nullopt
-                          : std::optional(Count("press shop-darktheme", "press shop-darktheme"));
     }
     if (name == "star") {
         if (extra != 1) return Count("press star", "press star 1..5");

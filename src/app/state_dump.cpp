@@ -23,6 +23,12 @@
 #if PLUMORA_HAVE_UI
 #include "ui/ui_manager.h"
 #endif
+#if PLUMORA_HAVE_ECONOMY
+#include "economy/coin_roll.h"
+#include "economy/dot_indicate.h"
+#include "economy/gift_countdown.h"
+#include "economy/shop_manager.h"
+#endif
 #if PLUMORA_HAVE_SERVICES
 #include "services/app_lovin_initializer.h"
 #include "services/audio_manager.h"
@@ -109,6 +115,8 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
         b["marker"] = Shown(play::view::Child(object, 1));
     } else if (name == "addbough") {
         b["marker"] = Shown(play::view::Child(object, 0));
+    } else if (name.rfind("buy ", 0) == 0) {
+        b["text"] = TextOrNull(object);  // the price, or the videos watched of those needed
     }
     return b;
 }
@@ -245,9 +253,23 @@ void StateDump::Saved(json& out) const {
 #if PLUMORA_HAVE_UI
     if (ui::UIManager::instance != nullptr) out["theme"] = ui::UIManager::currentThemeType;
 #endif
-    // Owned by the victory roll and the daily gift, not built yet.
     out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
     out["gift"] = nullptr;
+#if PLUMORA_HAVE_ECONOMY
+    // The amounts showing, while their rolls exist.
+    if (economy::RandomDoubleCoin::instance != nullptr)
+        out["rolls"]["victory"] = economy::RandomDoubleCoin::doubleCoin;
+    if (economy::RandomCoin::instance != nullptr)
+        out["rolls"]["gift"] = economy::RandomCoin::doubleCoin;
+    // The gift exists once the shop has been shown in this scene.
+    if (const economy::ShopManager* shop = economy::ShopManager::instance) {
+        const economy::GiftCountdown* clock = shop->giftCountdown;
+        const std::string showing = clock != nullptr ? clock->Showing() : std::string();
+        out["gift"] = {{"dots", economy::DotIndicate::numDot},
+                       {"countdown", showing.empty() ? json() : json(showing)},
+                       {"interactable", play::view::IsInteractable(shop->giftButton)}};
+    }
+#endif
 }
 
 void StateDump::Services(json& out) {

@@ -2,6 +2,8 @@
 
 #include "scenes/gameplay_scene.h"
 
+#include "economy/coin_roll.h"
+#include "economy/victory_bonus.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -15,6 +17,7 @@
 #include "scenes/reward_routing.h"
 #include "scenes/screen_relayout.h"
 #include "scenes/services_object.h"
+#include "scenes/shop_panel.h"
 #include "services/app_lovin_initializer.h"
 #include "ui/ui_manager.h"
 
@@ -32,30 +35,21 @@ void OnClick(engine::GameObject* button, engine::Handle<T> target, void (*press)
     }
 }
 
-constexpr int kRewardVictoryBonus = 4;
-
-// The amount a bonus label shows ("+60" gives 60; 0 when it shows none).
-int AmountOn(std::string_view label) {
-    int amount = 0;
-    for (const char c : label) {
-        if (c >= '0' && c <= '9') amount = amount * 10 + (c - '0');
-    }
-    return amount;
-}
-
-// The victory bonus asks for a rewarded video worth the amount on its label; the
-// payout comes with the bonus roll, so a reward of code 4 is not granted yet.
-void WireVictoryBonus(play::LoadLevel& level, engine::GameObject* bonus) {
-    if (bonus == nullptr) return;
-    const engine::Handle<play::LoadLevel> flow = &level;
-    const engine::Handle<engine::GameObject> button = bonus;
-    bonus->GetComponent<engine::Button>()->AddListener([flow, button] {
-        if (!flow || !button) return;
-        flow->TrackEvent("WIN_BTN_REWARD");
-        if (services::AppLovinInitializer* ads = services::AppLovinInitializer::instance) {
-            ads->ShowRewarded(kRewardVictoryBonus, AmountOn(play::view::GetText(button.Get())));
+// The victory bonus: its roll on the button's text, its press and payout.
+economy::VictoryBonus* WireVictoryBonus(play::LoadLevel& level, const GamePlayObjects& o) {
+    auto* bonus = level.gameObject().AddComponent<economy::VictoryBonus>();
+    bonus->level = &level;
+    bonus->ads = &AdvertVideos();
+    bonus->panelInput = o.victory;
+    if (o.bonus != nullptr) {
+        if (engine::Transform* text = o.bonus->transform().GetChild(0)) {
+            text->gameObject().AddComponent<economy::RandomDoubleCoin>();
         }
-    });
+        OnClick(
+            o.bonus, engine::Handle<economy::VictoryBonus>(bonus),
+            +[](economy::VictoryBonus& b) { b.OnClickDoubleCoin(); });
+    }
+    return bonus;
 }
 
 void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePlayObjects& o) {
@@ -158,8 +152,11 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     level->gameManager = game;
     WireScreens(*screens, *level, content, objects);
     WireButtons(*level, *screens, objects);
-    WireVictoryBonus(*level, objects.bonus);
-    flowObject->AddComponent<RewardRouting>()->level = level;
+    economy::VictoryBonus* bonus = WireVictoryBonus(*level, objects);
+    screens->shop = BuildShopPanel(world, content, objects, *screens, &AdvertVideos());
+    auto* routing = flowObject->AddComponent<RewardRouting>();
+    routing->level = level;
+    routing->bonus = bonus;
     auto* relayout = flowObject->AddComponent<ScreenRelayout>();
     relayout->Follow(objects, content.art.manifest->perchOffsets);
     relayout->game = game;

@@ -1,7 +1,10 @@
 #pragma once
-// Routes the rewarded-video codes the boosters ask for (1 extra bough, 2 hint
-// refill, 3 undo refill) from the process-wide advert controller to this
-// scene's level flow, for as long as the scene lives.
+// Routes the rewarded-video codes from the process-wide advert controller to
+// this scene's operations, for as long as the scene lives: 1 extra bough,
+// 2 hint refill, 3 undo refill (the level flow), 4 victory bonus, 5 daily gift,
+// 6 and 7 one video toward a bough skin or a theme (the shop, once it has been
+// shown in this scene). And the other way: the economy's requests for videos
+// go to that controller.
 
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -10,15 +13,25 @@ namespace play {
 class LoadLevel;
 }
 
+namespace economy {
+class RewardedVideos;
+class VictoryBonus;
+}  // namespace economy
+
 namespace scenes {
 
 class RewardRouting : public engine::Component {
 public:
     engine::Handle<play::LoadLevel> level;
+    engine::Handle<economy::VictoryBonus> bonus;
 
 protected:
     void Start() override;
     void OnDestroy() override;
 };
+
+// Asks the process-wide advert controller for a rewarded video (logged and
+// skipped when there is none).
+economy::RewardedVideos& AdvertVideos();
 
 }  // namespace scenes

@@ -1,5 +1,8 @@
 #include "scenes/scene_settings.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/text_file.h"
@@ -52,6 +55,56 @@ private:
     std::string& error;
 };
 
+// One shop row: {"itemType": 0|1, "itemID": n, "payMethod": "VIEW_ADS"|"GOLD", "price": n}.
+bool ReadShopRow(const Json& row, std::size_t index, economy::ShopRow& out,
+                 const std::string& fileName, std::string& error) {
+    const std::string name = fileName + ": \"shop\" row " + std::to_string(index + 1);
+    if (!row.is_object()) {
+        error = name + " must be an object";
+        return false;
+    }
+    for (const char* field : {"itemType", "itemID", "price"}) {
+        const auto it = row.find(field);
+        if (it == row.end() || !it->is_number_integer()) {
+            error = name + " needs a whole number \"" + field + "\"";
+            return false;
+        }
+    }
+    const auto pay = row.find("payMethod");
+    if (pay == row.end() || !pay->is_string()) {
+        error = name + " needs \"payMethod\": \"VIEW_ADS\" or \"GOLD\"";
+        return false;
+    }
+    const auto number = [&row](const char* field) {
+        const std::int64_t v = row.at(field).get<std::int64_t>();
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    out.itemType = number("itemType");
+    out.itemID = number("itemID");
+    out.price = number("price");
+    const std::string method = pay->get<std::string>();
+    out.payMethod = method == "VIEW_ADS" ? 0 : method == "GOLD" ? 1 : -1;
+    return true;
+}
+
+bool ReadShop(const Json& root, const std::string& fileName, std::vector<economy::ShopRow>& out,
+              Reader& reader, std::string& error) {
+    const auto shop = root.find("shop");
+    if (shop == root.end()) return true;
+    if (!shop->is_array()) return reader.Fail("shop", "must be a list of rows");
+    std::vector<economy::ShopRow> rows(shop->size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!ReadShopRow((*shop)[i], i, rows[i], fileName, error)) return false;
+    }
+    const std::string broken = economy::CheckShopRows(rows);
+    if (!broken.empty()) {
+        error = fileName + ": \"shop\" " + broken;
+        return false;
+    }
+    out = std::move(rows);
+    return true;
+}
+
 }  // namespace
 
 bool ParseSceneSettings(const std::string& text, const std::string& fileName, SceneSettings& out,
@@ -80,6 +133,7 @@ bool ParseSceneSettings(const std::string& text, const std::string& fileName, Sc
         if (!reader.Seconds(*ads, "loadDelaySeconds", settings.adLoadDelaySeconds)) return false;
         if (!reader.Dollars(*ads, "houseAdRevenue", settings.houseAdRevenue)) return false;
     }
+    if (!ReadShop(root, fileName, settings.shopRows, reader, error)) return false;
     out = settings;
     return true;
 }

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "economy/shop_rows.h"
 
 namespace scenes {
 
@@ -19,9 +22,13 @@ struct SceneSettings {
     // The local house ads: how long a load takes and what an impression earns.
     float adLoadDelaySeconds = 0.5f;
     double houseAdRevenue = 0.0015;  // US dollars per impression
+    // The shop's rows, in the order the file lists them ("shop"); checked
+    // against the shop's rules when read.
+    std::vector<economy::ShopRow> shopRows;
 };
 
-// False with `error` naming the file and the setting at fault.
+// False with `error` naming the file and the setting at fault (for a shop row,
+// the row and the rule it breaks).
 bool ParseSceneSettings(const std::string& text, const std::string& fileName, SceneSettings& out,
                         std::string& error);
 bool LoadSceneSettings(const std::filesystem::path& file, SceneSettings& out, std::string& error);

@@ -117,12 +117,13 @@ void UIManager::SetHelpButtonState(bool isInteractable) {
     SetInteractable(btnSetting, isInteractable);
 }
 
-// Without the shop in the scene the switch shows the target and saves its id;
-// selecting it through the shop (which also logs and redraws) comes with the shop.
+// With the shop registered the target is selected through its row; before the
+// shop has been shown the switch only shows the target and saves its id.
 void UIManager::SetDarkTheme(bool isDark) {
     if (prefs == nullptr) return;
     const int current = state::Read(*prefs, state::Keys::currentThemeType);
     const int target = ThemeTarget(*prefs, current, isDark);
+    if (selectThemeInShop && selectThemeInShop(target)) return;
     ShowTheme(target);
     state::Write(*prefs, state::Keys::currentThemeType, target);
     currentThemeType = target;
@@ -234,25 +235,46 @@ void UIManager::OnClickSetting() {
     if (setting != nullptr) Show(setting, true);
 }
 
-// The shop panel arrives with the shop; until then its button opens nothing and
-// so logs no "shop opened" event.
 void UIManager::OnClickShop() {
     if (shop == nullptr) {
-        engine::Log::Info("UIManager: no shop in this build yet");
+        engine::Log::Warning("UIManager: this scene has no shop panel");
         return;
     }
-    TrackEvent("BTN_SHOP");
-    Show(shop, true);
+    StartCoroutine(ShopBehavior());
 }
 
 void UIManager::OnGoldBarClick() {
-    if (Shown(shop)) return;
-    if (shop == nullptr) {
-        engine::Log::Info("UIManager: no shop in this build yet");
-        return;
-    }
+    if (shop == nullptr || Shown(shop)) return;
     TrackEvent("BTN_COIN");
     OnClickShop();
+}
+
+// Over the victory panel the victory sequence has already raised the shop
+// button and shown the gold bar, so the shop leaves both alone there.
+engine::Routine UIManager::ShopBehavior() {
+    const bool overVictory = Shown(victory);
+    if (Shown(shop)) {
+        // The panel's animation sits on the shop object or, under a canvas, on its first child.
+        engine::Animator* animator = shop->GetComponent<engine::Animator>();
+        if (animator == nullptr && ChildAt(shop, 0) != nullptr) {
+            animator = ChildAt(shop, 0)->GetComponent<engine::Animator>();
+        }
+        if (animator != nullptr) animator->Play("close_shop");
+        if (!overVictory && goldBar != nullptr) {
+            if (auto* bar = goldBar->GetComponent<engine::Animator>()) bar->Play("hide_gold_bar");
+        }
+        const engine::Handle<engine::GameObject> panel = shop;
+        co_await engine::Wait::Seconds(kShopCloseDelay);
+        if (panel) panel->SetActive(false);
+        if (!Shown(victory)) SetShopButtonSortingOrder(kShopButtonOrder);
+        co_return;
+    }
+    TrackEvent("BTN_SHOP");
+    Show(shop, true);
+    SetShopButtonSortingOrder(kShopButtonOverPanel);
+    if (!overVictory && goldBar != nullptr) {
+        if (auto* bar = goldBar->GetComponent<engine::Animator>()) bar->Play("show_gold_bar");
+    }
 }
 
 // Only a page that really opened sends the player out of the app.

@@ -5,6 +5,7 @@
 // floating messages, the rating schedule kept as plain state, the clean view,
 // and the background theme with the light/dark switching rule.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     static constexpr float kPanelCloseDelay = 0.2f;
     static constexpr float kMessageLife = 1.5f;
     static constexpr float kToastLife = 0.5f;
+    static constexpr float kShopCloseDelay = 0.3f;
+    static constexpr int kShopButtonOrder = 1;
+    static constexpr int kShopButtonOverPanel = 14;
 
     play::LoadLevel* loadLevel = nullptr;
     engine::GameObject* btnAddbough = nullptr;
@@ -55,6 +59,9 @@ public:
     std::vector<std::string> bgs;  // background pictures by theme id
     std::string privacyUrl;
     engine::PreferenceStore* prefs = nullptr;  // not owned
+    // Set by the shop controller while it is registered: selects the theme
+    // through its row (logged, saved, shown on the rows and the shop's switch).
+    std::function<bool(int themeId)> selectThemeInShop;
 
     int levelShowRate_ = 0;
     int timeShowRate_ = 0;
@@ -108,6 +115,9 @@ private:
     void ClosePanel(engine::GameObject* panel, engine::GameObject* animated, std::string_view state,
                     bool isRate);
     engine::Routine ClosePanelLater(engine::Handle<engine::GameObject> panel, bool isRate);
+    // Opens the shop, or closes it with its animation (the shop button and the
+    // gold bar both run it).
+    engine::Routine ShopBehavior();
     void TrackEvent(std::string_view name);
 };
 

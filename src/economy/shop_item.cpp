@@ -1,0 +1,174 @@
+#include "economy/shop_item.h"
+
+#include <string>
+
+#include "economy/rewarded_videos.h"
+#include "economy/shop_events.h"
+#include "economy/shop_manager.h"
+#include "economy/wallet.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/world.h"
+#include "play/analytics_port.h"
+#include "play/bough_controller.h"
+#include "play/collaborators.h"
+#include "play/load_level.h"
+#include "play/view_calls.h"
+#include "state/preferences.h"
+#include "ui/ui_manager.h"
+
+namespace economy {
+
+namespace {
+
+constexpr const char* kNotEnoughCoin = "Not Enough Coin!";
+
+void Show(engine::GameObject* object, bool shown) {
+    play::view::SetActive(object, shown);
+}
+
+void Bind(engine::GameObject* object, std::function<void()> press) {
+    if (object == nullptr) return;
+    if (auto* button = object->GetComponent<engine::Button>())
+        button->AddListener(std::move(press));
+}
+
+}  // namespace
+
+void ShopItem::Start() {
+    if (!bound) {
+        bound = true;
+        const engine::Handle<ShopItem> self = this;
+        Bind(buy, [self] {
+            if (self) self->Pay();
+        });
+        Bind(select, [self] {
+            if (self) self->Select();
+        });
+    }
+    InitState();
+}
+
+int ShopItem::Saved() const {
+    return prefs != nullptr ? state::ReadItem(*prefs, itemType, itemID) : state::Keys::itemDefault;
+}
+
+bool ShopItem::Owned() const {
+    return Saved() >= price;
+}
+
+void ShopItem::TrackEvent(const std::string& name) {
+    if (name.empty()) return;
+    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
+        analytics->TrackEvent(name);
+    } else {
+        engine::Log::Info("ShopItem: no analytics for event " + name);
+    }
+}
+
+void ShopItem::InitState() {
+    const int saved = Saved();
+    if (saved >= price) {
+        Show(buy, false);
+        const state::IntKey& inUse =
+            itemType == TYPE_BOUGH ? state::Keys::currentBoughType : state::Keys::currentThemeType;
+        const bool isUsed = prefs != nullptr && state::Read(*prefs, inUse) == itemID;
+        Show(used, isUsed);
+        Show(select, !isUsed);
+        if (isUsed) {
+            (itemType == TYPE_BOUGH ? ShopManager::currentBoughItem
+                                    : ShopManager::currentThemeItem) = this;
+        }
+        return;
+    }
+    Show(buy, true);
+    Show(select, false);
+    Show(used, false);
+    // A coin row keeps the price the scene wrote on its button.
+    if (payMethod == VIEW_ADS) {
+        play::view::SetText(buy,
+                            "Watch ad\n" + std::to_string(saved) + "/" + std::to_string(price));
+    }
+}
+
+void ShopItem::Pay() {
+    if (prefs == nullptr) {
+        engine::Log::Error("ShopItem: no preference store; nothing can be paid");
+        return;
+    }
+    if (payMethod == VIEW_ADS) {
+        TrackEvent(RewardEventName(itemType, itemID, price, Saved() + 1));
+        RewardedVideos* videos = shop != nullptr ? shop->ads : nullptr;
+        if (videos == nullptr) {
+            engine::Log::Warning("ShopItem: no advert controller; no video for item " +
+                                 state::ItemKey(itemType, itemID));
+            return;
+        }
+        videos->ShowRewarded(itemType + kRewardBoughVideo, itemID);
+        return;
+    }
+    const std::int32_t wallet = ReadWallet(*prefs);
+    if (wallet < price) {
+        if (ui::UIManager::instance != nullptr) ui::UIManager::instance->ShowToast(kNotEnoughCoin);
+        return;
+    }
+    TrackEvent(BuyEventName(itemType, itemID));
+    // The item and the coins go to disk together: never one without the other.
+    const std::string itemKey = state::ItemKey(itemType, itemID);
+    prefs->SetInts({{itemKey, price}, {state::Keys::currentGold.name, wallet - price}});
+    if (shop != nullptr) shop->UpdateCoin();
+    SetSelected(true);
+}
+
+void ShopItem::PayAdsEarned() {
+    if (prefs == nullptr) return;
+    const int watched = Saved() + 1;
+    state::WriteItem(*prefs, itemType, itemID, watched);
+    if (watched < price) {
+        InitState();
+    } else {
+        SetSelected(true);
+    }
+}
+
+void ShopItem::SetSelected(bool isSelected) {
+    if (!isSelected) {
+        Show(select, true);
+        Show(used, false);
+        Show(buy, false);
+        return;
+    }
+    Show(used, true);
+    Show(select, false);
+    Show(buy, false);
+    TrackEvent(UsedEventName(itemType, itemID));
+    if (itemType == TYPE_BOUGH) {
+        ApplyBough();
+    } else {
+        ApplyTheme();
+    }
+    engine::Handle<ShopItem>& current =
+        itemType == TYPE_BOUGH ? ShopManager::currentBoughItem : ShopManager::currentThemeItem;
+    if (current && current.Get() != this) current->SetSelected(false);
+    current = this;
+}
+
+void ShopItem::ApplyBough() {
+    if (prefs != nullptr) state::Write(*prefs, state::Keys::currentBoughType, itemID);
+    play::BoughController::currentBoughType = itemID;
+    if (play::LoadLevel::instance != nullptr) play::LoadLevel::instance->InitBoughType(false);
+}
+
+void ShopItem::ApplyTheme() {
+    if (prefs != nullptr) {
+        state::Write(*prefs, state::Keys::currentThemeType, itemID);
+        state::Write(*prefs, state::Keys::darkTheme, (itemID & 1) == 1);
+    }
+    ui::UIManager::currentThemeType = itemID;
+    if (ui::UIManager::instance != nullptr) ui::UIManager::instance->ShowTheme(itemID);
+    if (shop != nullptr) shop->ChangeDarkLightState();
+}
+
+}  // namespace economy

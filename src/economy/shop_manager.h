@@ -1,0 +1,77 @@
+#pragma once
+// The shop controller on the shop panel: its rows of bough skins and themes,
+// the rows in use, the gold bar it refreshes, the shop's dark-theme switch,
+// and the daily gift (its button, roll, dots, cooldown clock, box and payout).
+// It registers as `instance` the first time the panel is shown in a scene;
+// until then there is no shop controller and theme switches skip the shop.
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "ui/theme_rule.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace economy {
+
+class DotIndicate;
+class GiftCountdown;
+class RewardedVideos;
+class ShopItem;
+
+class ShopManager : public engine::Component {
+public:
+    static inline ShopManager* instance = nullptr;
+    static inline engine::Handle<ShopItem> currentBoughItem;
+    static inline engine::Handle<ShopItem> currentThemeItem;
+    // Theme prices by id, as the dark-theme switch judges ownership.
+    static constexpr const std::array<std::int32_t, 15>& price = ui::kThemePrice;
+
+    static constexpr float kGiftBoxOpen = 1.5f;
+    static constexpr float kGiftCoins = 1.0f;
+
+    std::vector<ShopItem*> listItemsBough;  // in id order
+    std::vector<ShopItem*> listItemsTheme;
+    engine::GameObject* swDarkLight = nullptr;
+    engine::GameObject* goldBar = nullptr;
+    engine::GameObject* spawnCoin = nullptr;
+    DotIndicate* indicate = nullptr;
+    engine::GameObject* boxAnimator = nullptr;
+    GiftCountdown* giftCountdown = nullptr;
+    engine::GameObject* giftButton = nullptr;
+    engine::PreferenceStore* prefs = nullptr;  // not owned
+    RewardedVideos* ads = nullptr;             // not owned
+    // Redraws the shop's dark-theme switch from "darktheme".
+    std::function<void()> initDarkSwitch;
+
+    // Reward codes 6 (type 1) and 7 (any other type): one video toward the
+    // item `option` of that kind.
+    void EarnedEtems(int type, int option);
+    void UpdateCoin();
+    void ChangeDarkLightState();
+    // The gift button: a video worth the gift roll's amount showing now.
+    void GetGift();
+    // Reward code 5.
+    void StartDoubleCoin(int numcoin);
+    // Selects theme `themeId` through its row (the switching rule's target).
+    void SelectTheme(int themeId);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Task DoubleCoin(engine::Handle<ShopManager> self, engine::PreferenceStore* store,
+                                   int numcoin);
+    void TrackEvent(const std::string& name);
+};
+
+}  // namespace economy

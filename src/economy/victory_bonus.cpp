@@ -1,0 +1,54 @@
+#include "economy/victory_bonus.h"
+
+#include "economy/coin_roll.h"
+#include "economy/rewarded_videos.h"
+#include "economy/wallet.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "play/load_level.h"
+#include "play/view_calls.h"
+
+namespace economy {
+
+void VictoryBonus::OnClickDoubleCoin() {
+    if (level != nullptr) level->TrackEvent("WIN_BTN_REWARD");
+    if (RandomDoubleCoin::instance != nullptr) RandomDoubleCoin::instance->StopRandom();
+    if (ads == nullptr) {
+        engine::Log::Warning("VictoryBonus: no advert controller; no bonus video");
+        return;
+    }
+    ads->ShowRewarded(kRewardVictoryBonus, RandomDoubleCoin::doubleCoin);
+}
+
+void VictoryBonus::StartDoubleCoin(int numcoin) {
+    if (level == nullptr || paying) return;
+    SetInput(false);
+    StartCoroutine(DoubleCoin(numcoin));
+}
+
+void VictoryBonus::SetInput(bool on) {
+    for (engine::GameObject* canvas : {level->optionGraphicRaycaster, panelInput}) {
+        if (canvas == nullptr) continue;
+        if (auto* receiver = canvas->GetComponent<engine::GraphicRaycaster>()) {
+            receiver->SetEnabled(on);
+        }
+    }
+}
+
+engine::Routine VictoryBonus::DoubleCoin(int numcoin) {
+    paying = true;
+    play::view::SetActive(level->spawnCoin, true);
+    play::view::PlayState(level->spawnCoin, "spawncoin");
+    co_await engine::Wait::Seconds(kCoinBurst);
+
+    play::view::SetActive(level->spawnCoin, false);
+    ShowWallet(level->goldBar, PayIntoWallet(level->Prefs(), numcoin));
+    co_await engine::Wait::Seconds(kBeforeNextLevel);
+
+    level->OnClickNextLevel();
+    SetInput(true);
+    paying = false;
+}
+
+}  // namespace economy

@@ -1,0 +1,41 @@
+#pragma once
+// The victory panel's bonus: its press freezes the victory roll and asks for a
+// rewarded video worth the amount showing; the reward (code 4) turns input
+// off, bursts coins for 1 s, pays the amount into the wallet, waits 0.6 s and
+// starts the next level. A video closed early pays nothing and leaves the
+// panel as it was (the roll stays frozen; a new press asks for the same amount).
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace play {
+class LoadLevel;
+}
+
+namespace economy {
+
+class RewardedVideos;
+
+class VictoryBonus : public engine::Component {
+public:
+    static constexpr float kCoinBurst = 1.0f;
+    static constexpr float kBeforeNextLevel = 0.6f;
+
+    play::LoadLevel* level = nullptr;
+    RewardedVideos* ads = nullptr;  // not owned
+    // The victory panel's canvas: its input goes off with the options canvas,
+    // so "next" cannot start a second level change during the payout.
+    engine::GameObject* panelInput = nullptr;
+
+    void OnClickDoubleCoin();
+    void StartDoubleCoin(int numcoin);
+    bool Paying() const { return paying; }
+
+private:
+    engine::Routine DoubleCoin(int numcoin);
+    void SetInput(bool on);
+
+    bool paying = false;
+};
+
+}  // namespace economy
