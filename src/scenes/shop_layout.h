@@ -70,7 +70,7 @@ inline constexpr float kRowPitch = 550.0f;  // between the two rows of cards
 inline constexpr float kBoughColumnPitch = 330.0f;
 inline constexpr Vector2 kBoughCardSize{320.0f, 535.0f};
 inline constexpr Vector2 kBoughPreviewPosition{0.0f, 60.0f};
-inline constexpr Vector2 kBoughPreviewSize{300.0f, 150.0f};
+inline constexpr Vector2 kBoughPreviewSize{270.0f, 150.0f};
 inline constexpr float kThemeColumnPitch = 198.0f;
 inline constexpr Vector2 kThemeCardSize{192.0f, 535.0f};
 inline constexpr Vector2 kThemePreviewPosition{0.0f, 50.0f};
