@@ -21,7 +21,8 @@ inline app::testing::RunResult RunGame(const std::string& script) {
 }
 
 // Level 1 of the small game played to its victory panel.
-inline const char* kWinLevelOne = R"(clock 2026-12-23 09:00:00
+inline const char* kWinLevelOne = R"(fill appopen off
+clock 2026-12-23 09:00:00
 start
 wait 6
 tap-bough 1
@@ -33,9 +34,10 @@ wait 8
 )";
 
 // A game started on the fixed clock with the shop open, after the store
-// writes in `before`.
+// writes in `before`. No app-open ad: the rewarded videos come at once.
 inline std::string ShopOpened(const std::string& before = "") {
-    return before + "clock 2026-12-23 09:00:00\nstart\nwait 6\npress shop\nwait 1\n";
+    return before +
+           "fill appopen off\nclock 2026-12-23 09:00:00\nstart\nwait 6\npress shop\nwait 1\n";
 }
 
 inline std::vector<std::string> EventNames(const nlohmann::json& dump) {

@@ -84,6 +84,7 @@ dump
 TEST_F(EconomyScenario, TheShopsSwitchKeepsTheSceneryWhenTheOtherShadeIsOwned) {
     const auto r = RunGame(R"(pref-int current_gold 2000
 pref-int darktheme 0
+fill appopen off
 clock 2026-12-23 09:00:00
 start
 wait 6
