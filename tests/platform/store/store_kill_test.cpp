@@ -215,6 +215,7 @@ TEST(StoreKillTest, APurchaseLandsWholeOrNotAtAllUnderSigkill) {
     store_test::TempFolder folder;
     const auto file = folder / "prefs.db";
     int next = 0;
+    // The latest purchase known to be on disk: reported, or read back after a kill.
     int lastReported = -1;
     for (int r = 0; r < rounds; ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
@@ -236,8 +237,10 @@ TEST(StoreKillTest, APurchaseLandsWholeOrNotAtAllUnderSigkill) {
         const auto item = std::get<std::int32_t>(rows.at("item0_1"));
         const auto gold = std::get<std::int32_t>(rows.at("current_gold"));
         ASSERT_EQ(item + gold, kPurse) << "item " << item << " beside wallet " << gold;
+        // The buyer may have committed one purchase past its last report.
         ASSERT_GE(item, lastReported);
         ASSERT_LE(item, lastReported + 1);
+        lastReported = item;
         next = item + 1;
     }
 }
