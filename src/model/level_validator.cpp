@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -17,18 +18,25 @@ using nlohmann::json;
 
 class Checker {
 public:
-    Checker(ValidationReport& report, int index, int level)
-        : report(report), index(index), level(level) {}
+    // A record is named by its `no` once that is known, else by its position.
+    Checker(ValidationReport& report, int index, std::optional<int> level)
+        : report(report), index(index), level(level.value_or(0)), where(Where(index, level)) {}
 
     void Add(LevelRule rule, const std::string& what) {
-        const std::string where = index < 0 ? "document" : "level " + std::to_string(level);
         report.issues.push_back({index, level, SeverityOf(rule), rule, where + ": " + what});
     }
 
 private:
+    static std::string Where(int index, std::optional<int> level) {
+        if (index < 0) return "document";
+        if (level) return "level " + std::to_string(*level);
+        return "levels[" + std::to_string(index) + "]";
+    }
+
     ValidationReport& report;
     int index;
     int level;
+    std::string where;
 };
 
 // The codes of one bough, or false when a code is not an integer.
@@ -77,7 +85,11 @@ void CheckBoughs(const json& map, int numBirdTemplates, Checker& check) {
         if (complete) check.Add(LevelRule::completeAtStart, bough + " is complete at the start");
         birds += static_cast<int>(codes.size());
     }
-    if (birds == 0) check.Add(LevelRule::noBirds, "no birds");
+    if (map.empty()) {
+        check.Add(LevelRule::noBoughs, "no boughs");
+    } else if (birds == 0) {
+        check.Add(LevelRule::noBirds, "no birds");
+    }
     for (const auto& [code, count] : colours) {
         if (count % LevelRefs::kPerches != 0) {
             check.Add(LevelRule::colourNotMultipleOfFour, "code " + std::to_string(code) +
@@ -90,20 +102,28 @@ void CheckBoughs(const json& map, int numBirdTemplates, Checker& check) {
 void CheckLevel(const json& level, int index, int numBirdTemplates, std::set<long long>& used,
                 ValidationReport& report) {
     if (!level.is_object()) {
-        Checker(report, index, 0).Add(LevelRule::badRecord, "not a level record");
+        Checker(report, index, std::nullopt).Add(LevelRule::badRecord, "not a level record");
         return;
     }
     const auto no = level.find("no");
     if (no != level.end() && !no->is_number_integer()) {
-        Checker(report, index, 0).Add(LevelRule::badRecord, "`no` is not an integer");
+        Checker(report, index, std::nullopt).Add(LevelRule::badRecord, "`no` is not an integer");
+        return;
+    }
+    // Read unsigned and signed apart: a `no` beyond the signed range must not wrap into it.
+    const bool fits = no == level.end() ||
+                      (no->is_number_unsigned() ? no->get<unsigned long long>() <= INT_MAX
+                                                : no->get<long long>() >= INT_MIN &&
+                                                      no->get<long long>() <= INT_MAX);
+    if (!fits) {
+        Checker(report, index, std::nullopt)
+            .Add(LevelRule::numberOutOfRange, "`no` " + no->dump() + " does not fit an int");
         return;
     }
     const long long number = no == level.end() ? 0 : no->get<long long>();
-    if (number < INT_MIN || number > INT_MAX) {
-        Checker(report, index, 0).Add(LevelRule::badRecord, "`no` does not fit an int");
-        return;
-    }
-    Checker check(report, index, static_cast<int>(number));
+    // A record without `no` reads as level 0, which names nothing: name its position.
+    Checker check(report, index,
+                  no == level.end() ? std::nullopt : std::optional(static_cast<int>(number)));
     if (number < 1) check.Add(LevelRule::numberBelowOne, "`no` is below 1");
     if (!used.insert(number).second) check.Add(LevelRule::numberUsedTwice, "`no` is used twice");
     const auto map = level.find("map");
@@ -121,6 +141,9 @@ Severity SeverityOf(LevelRule rule) {
         case LevelRule::notJson:
         case LevelRule::noLevels:
         case LevelRule::badRecord:
+        case LevelRule::numberOutOfRange:
+        case LevelRule::noBoughs:
+        case LevelRule::noBirds:
         case LevelRule::tooManyBoughs:
         case LevelRule::tooManyCodes:
         case LevelRule::codeOutOfRange:
@@ -151,7 +174,7 @@ std::vector<LevelIssue> ValidationReport::Soft() const {
 
 ValidationReport ValidateLevelDocument(std::string_view text, int numBirdTemplates) {
     ValidationReport report;
-    Checker document(report, -1, 0);
+    Checker document(report, -1, std::nullopt);
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         document.Add(LevelRule::notJson, "not valid JSON");
@@ -160,6 +183,10 @@ ValidationReport ValidateLevelDocument(std::string_view text, int numBirdTemplat
     const auto levels = doc.is_object() ? doc.find("levels") : doc.end();
     if (!doc.is_object() || levels == doc.end() || !levels->is_array()) {
         document.Add(LevelRule::noLevels, "no `levels` list");
+        return report;
+    }
+    if (levels->empty()) {
+        document.Add(LevelRule::noLevels, "the `levels` list is empty");
         return report;
     }
     std::set<long long> used;

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a level document before the game or the level tool uses it.
 // Hard breaches make the document unusable (the game refuses to start with
-// it); soft breaches are reported as warnings and the level still loads.
+// it): among them anything that leaves nothing to play, since such a board
+// can never be won. Soft breaches are reported as warnings and the level
+// still loads.
 
 #include <string>
 #include <string_view>
@@ -13,17 +15,19 @@ enum class Severity { hard, soft };
 
 enum class LevelRule {
     // hard
-    notJson,         // the text is not JSON
-    noLevels,        // no `levels` array
-    badRecord,       // a level, bough or code of the wrong JSON type
-    tooManyBoughs,   // more than 12 boughs
-    tooManyCodes,    // more than 4 codes on a bough
-    codeOutOfRange,  // a code below 0 or not below the number of bird templates
+    notJson,          // the text is not JSON
+    noLevels,         // no `levels` array, or an empty one
+    badRecord,        // a level, bough or code of the wrong JSON type
+    numberOutOfRange, // `no` beyond int
+    noBoughs,         // a level without boughs
+    noBirds,          // a level without birds
+    tooManyBoughs,    // more than 12 boughs
+    tooManyCodes,     // more than 4 codes on a bough
+    codeOutOfRange,   // a code below 0 or not below the number of bird templates
     // soft
     colourNotMultipleOfFour,  // a colour whose count is not a multiple of 4
     numberBelowOne,           // `no` below 1
     numberUsedTwice,          // `no` already used by an earlier level
-    noBirds,                  // a level without birds
     completeAtStart,          // a bough of four birds of one code at the start
 };
 
@@ -32,7 +36,9 @@ struct LevelIssue {
     int level;  // the level's `no` (0 when unknown or for the document)
     Severity severity;
     LevelRule rule;
-    std::string message;  // "level 12: bough 3 holds 5 codes, at most 4 fit"
+    // "level 12: bough 3 holds 5 codes, at most 4 fit"; a record without a
+    // usable `no` is named by its position: "levels[3]: not a level record"
+    std::string message;
 };
 
 struct ValidationReport {

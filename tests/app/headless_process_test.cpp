@@ -44,5 +44,38 @@ TEST(HeadlessProcess, ExitStatusesTellRefusedFailedAndMisusedApart) {
     EXPECT_NE(misused.err.find("--script"), std::string::npos) << misused.err;
 }
 
+// A document that leaves nothing to play would start a board that can never
+// be won: the game refuses it before anything runs, naming the level and rule.
+TEST(HeadlessProcess, ADocumentWithNothingToPlayIsRefused) {
+    ScratchFolder folder;
+    const std::filesystem::path script = folder.Write("run.txt", "start\nwait 1\ndump\n");
+    const std::string twoColours =
+        R"({"no": 1, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {}]})";
+    const struct {
+        const char* document;
+        const char* message;
+    } cases[] = {
+        {R"({"levels": []})", "document: the `levels` list is empty"},
+        {R"({"levels": [{"no": 1, "map": []}]})", "level 1: no boughs"},
+        {R"({"levels": [{"no": 1, "map": [{}, {"values": []}]}]})", "level 1: no birds"},
+        {R"({"levels": [{"no": 2147483648, "map": [{"values": [0, 0, 0, 1]}]}]})",
+         "levels[0]: `no` 2147483648 does not fit an int"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        const std::filesystem::path levels = folder.Write("levels.json", c.document);
+        const testing::RunResult r =
+            RunGame(folder, {"--headless", "--script", script.string(), "--levels", levels.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const std::filesystem::path sound =
+        folder.Write("levels.json", "{\"levels\": [" + twoColours + "]}");
+    const testing::RunResult played =
+        RunGame(folder, {"--headless", "--script", script.string(), "--levels", sound.string()});
+    EXPECT_EQ(played.status, 0) << played.err;
+}
+
 }  // namespace
 }  // namespace app

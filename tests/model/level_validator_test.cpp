@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{R::badRecord, 0, H},
              {R::badRecord, 2, H},
              {R::badRecord, 3, H},
-             {R::noBirds, 3, S},
+             {R::noBirds, 3, H},
              {R::badRecord, 0, H}}},
         ValidatorCase{"ColourNotAMultipleOfFour",
                       Doc(R"({"no": 1, "map": [{"values": [0, 1, 0]}, {"values": [1, 0, 1, 1]}]})"),
@@ -116,14 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
         ValidatorCase{"MissingNumber",
                       Doc(R"({"map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}]})"),
                       {{R::numberBelowOne, 0, S}}},
+        // Nothing to play is a board that can never be won: refused like a broken record.
         ValidatorCase{"NoBirds",
-                      Doc(R"({"no": 1, "map": [{}, {"values": []}]}, {"no": 2})"),
-                      {{R::noBirds, 1, S}, {R::noBirds, 2, S}}},
+                      Doc(R"({"no": 1, "map": [{}, {"values": []}]}, {"no": 2, "map": [{}]})"),
+                      {{R::noBirds, 1, H}, {R::noBirds, 2, H}}},
+        ValidatorCase{"NoBoughs",
+                      Doc(kGood + R"(, {"no": 2, "map": []}, {"no": 3})"),
+                      {{R::noBoughs, 2, H}, {R::noBoughs, 3, H}}},
+        ValidatorCase{"NumberBeyondInt",
+                      Doc(R"({"no": 2147483648, "map": []}, {"no": -2147483649},
+                          {"no": 18446744073709551615})"),
+                      {{R::numberOutOfRange, 0, H},
+                       {R::numberOutOfRange, 0, H},
+                       {R::numberOutOfRange, 0, H}}},
+        ValidatorCase{"NumberAtTheIntLimits",
+                      Doc(R"({"no": 2147483647, "map": [{"values": [0, 0, 0, 1]}, {"values": [1, 1, 1, 0]}]},
+                          {"no": -2147483648, "map": [{"values": [0, 0, 0, 1]}, {"values": [1, 1, 1, 0]}]})"),
+                      {{R::numberBelowOne, -2147483648, S}}},
         ValidatorCase{"CompleteAtStart",
                       Doc(R"({"no": 9, "map": [{"values": [2, 2, 2, 2]}, {"values": [1, 1, 1]},
                           {"values": [1]}]})"),
                       {{R::completeAtStart, 9, S}}},
-        ValidatorCase{"EmptyLevelList", Doc(""), {}}),
+        ValidatorCase{"EmptyLevelList", Doc(""), {{R::noLevels, 0, H}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ValidatorMessageTest, NamesTheLevelAndTheBough) {
@@ -139,6 +153,24 @@ TEST(ValidatorMessageTest, NamesTheLevelAndTheBough) {
     ASSERT_EQ(broken.issues.size(), 1u);
     EXPECT_EQ(broken.issues[0].message, "document: not valid JSON");
     EXPECT_EQ(broken.issues[0].index, -1);
+}
+
+// A record whose `no` cannot be read has no level number: its position in
+// `levels` names it, never a made-up "level 0".
+TEST(ValidatorMessageTest, NamesARecordWithoutANumberByItsPosition) {
+    const ValidationReport report = ValidateLevelDocument(
+        Doc(kGood + R"(, 7, {"no": "2"}, {"no": 1e3}, {"no": 2147483648}, {"map": [{}]})"),
+        kTemplates);
+    std::vector<std::string> messages;
+    for (const LevelIssue& issue : report.issues) messages.push_back(issue.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "levels[1]: not a level record",
+                            "levels[2]: `no` is not an integer",
+                            "levels[3]: `no` is not an integer",
+                            "levels[4]: `no` 2147483648 does not fit an int",
+                            "levels[5]: `no` is below 1",
+                            "levels[5]: no birds",
+                        }));
 }
 
 }  // namespace
