@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -54,13 +55,28 @@ std::optional<Int> ParseInt(std::string_view s) {
     return v;
 }
 
-std::optional<std::int64_t> ParseSeconds(std::string_view s) {
+// Seconds as whole microseconds. The range is checked on the double, before
+// the conversion: a huge value such as 1e300 would overflow the microsecond
+// count and wrap past the limit.
+enum class Seconds { ok, malformed, tooLong };
+
+Seconds ParseSeconds(std::string_view s, std::int64_t maxMicros, std::int64_t& micros) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v < 0) {
-        return std::nullopt;
+    if (ec == std::errc::result_out_of_range && ptr == s.data() + s.size() && s.front() != '-') {
+        // Beyond a double either way: from_chars leaves the value alone, so
+        // strtod (on text already known to be a plain number) tells a wait
+        // too long from one too short to count.
+        if (std::strtod(std::string(s).c_str(), nullptr) >= 1.0) return Seconds::tooLong;
+        micros = 0;
+        return Seconds::ok;
     }
-    return static_cast<std::int64_t>(std::llround(v * 1'000'000.0));
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v < 0) {
+        return Seconds::malformed;
+    }
+    if (v > static_cast<double>(maxMicros) / 1'000'000.0) return Seconds::tooLong;
+    micros = std::llround(v * 1'000'000.0);
+    return micros > maxMicros ? Seconds::tooLong : Seconds::ok;
 }
 
 std::optional<bool> ParseOnOff(std::string_view s) {
@@ -222,12 +238,15 @@ Check ParseLine(const Line& line) {
     }
     if (verb == "wait") {
         if (n != 1) return Count(verb, "wait SECONDS");
-        auto micros = ParseSeconds(tk[1]);
-        if (!micros) return "malformed number '" + std::string(tk[1]) + "'";
-        if (*micros > kMaxWaitMicros)
-            return "wait of " + std::string(tk[1]) + " s is longer than a day";
+        switch (ParseSeconds(tk[1], kMaxWaitMicros, c.micros)) {
+            case Seconds::malformed:
+                return "malformed number '" + std::string(tk[1]) + "'";
+            case Seconds::tooLong:
+                return "wait of " + std::string(tk[1]) + " s is longer than a day";
+            case Seconds::ok:
+                break;
+        }
         c.kind = CommandKind::Wait;
-        c.micros = *micros;
         return c;
     }
     if (verb == "tap-bough") {

@@ -66,6 +66,15 @@ TEST(ScriptLanguage, WaitIsKeptInWholeMicroseconds) {
     EXPECT_EQ(cmds[2].micros, 0);
 }
 
+TEST(ScriptLanguage, WaitsAtTheEdgesOfTheRange) {
+    auto cmds = Parsed("wait 86400\nwait 8.64e4\nwait 1e-400\nwait 0.0000004\n");
+    ASSERT_EQ(cmds.size(), 4u);
+    EXPECT_EQ(cmds[0].micros, kMaxWaitMicros);
+    EXPECT_EQ(cmds[1].micros, kMaxWaitMicros);
+    EXPECT_EQ(cmds[2].micros, 0);  // too short to count, like any sub-microsecond wait
+    EXPECT_EQ(cmds[3].micros, 0);
+}
+
 struct BadScript {
     const char* text;
     int line;
@@ -99,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"wait -1\n", 1, "malformed number"},
                     BadScript{"wait nan\n", 1, "malformed number"},
                     BadScript{"wait 100000\n", 1, "longer than a day"},
+                    // Each number is checked before its conversion, which would overflow.
+                    BadScript{"wait 1e300\n", 1, "longer than a day"},
+                    BadScript{"wait 9.3e12\n", 1, "longer than a day"},
+                    BadScript{"wait 1e400\n", 1, "longer than a day"},
+                    BadScript{"wait 86400.000001\n", 1, "longer than a day"},
+                    BadScript{"wait inf\n", 1, "malformed number"},
+                    BadScript{"wait -1e400\n", 1, "malformed number"},
+                    BadScript{"pref-int hint -2147483649\n", 1, "malformed number"},
+                    BadScript{"tap 2147483648 5\n", 1, "malformed number"},
+                    BadScript{"tap-bough 99999999999\n", 1, "malformed number"},
+                    BadScript{"press star 99999999999\n", 1, "star must be 1 to 5"},
+                    BadScript{"press buy 0 99999999999\n", 1, "malformed shop item id"},
                     BadScript{"pref-int hint 3.5\n", 1, "malformed number"},
                     BadScript{"pref-int hint 2147483648\n", 1, "malformed number"},
                     BadScript{"pref-int hint\n", 1, "wrong argument count"},
