@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/log.h"
@@ -10,6 +11,7 @@
 #include "scene_fixture.h"
 #include "scenes/scene_registry.h"
 #include "scenes/scene_settings.h"
+#include "support/temp_folder.h"
 
 namespace scenes::testing {
 namespace {
@@ -62,12 +64,9 @@ class RegisterScenesTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("plumora-register-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        // A folder of its own: two runs of the suite at once must not share it.
+        folder = std::make_unique<test_support::TempFolder>();
+        dir = folder->path();
         const std::filesystem::path assets = PLUMORA_ASSET_DIR;
         std::filesystem::copy(assets / "art", dir / "art",
                               std::filesystem::copy_options::recursive);
@@ -75,7 +74,7 @@ protected:
         std::filesystem::copy_file(assets / "levels.json", dir / "levels.json");
     }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
+        folder.reset();
         SceneTest::TearDown();
     }
     void Write(const std::filesystem::path& file, const std::string& text) {
@@ -88,6 +87,7 @@ protected:
         return RegisterScenes(*world, config, error);
     }
 
+    std::unique_ptr<test_support::TempFolder> folder;
     std::filesystem::path dir;
 };
 

@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "sdl_test_support.h"
+#include "support/wait_until.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using sdl_test::ScopedEnv;
 
 // The 16-bit samples the disk driver wrote (native byte order, as the mixer opened it).
@@ -40,19 +39,23 @@ long SoundingSamples(const std::filesystem::path& raw) {
 }
 
 // Sound written to a file by SDL's disk driver: as fast as it can go with no
-// delay, in real time with the driver's own (for tests that watch voices end).
+// delay, in real time with the driver's own (for tests that watch voices end;
+// their clip is long enough that a busy machine's stall cannot end it early).
 class DiskAudioTest : public testing::Test {
 protected:
     explicit DiskAudioTest(bool realTime = false)
         : driver("SDL_AUDIODRIVER", "disk"),
           file("SDL_DISKAUDIOFILE", (folder / "out.raw").string()),
           delay("SDL_DISKAUDIODELAY", realTime ? std::nullopt : std::optional<std::string>("0")) {
-        sdl_test::WriteSineWav(folder / "sounds/chirp.wav", 880.0, 0.25);
+        sdl_test::WriteSineWav(folder / "sounds/chirp.wav", 880.0, realTime ? 1.0 : 0.25);
     }
 
-    // Lets the mixer run for a moment, then closes the device so the file is complete.
-    int PeakAfterPlaying(std::unique_ptr<platform::MixerAudioBackend>& backend) {
-        std::this_thread::sleep_for(150ms);
+    // Lets the mixer thread play the voice to its end (none: nothing to wait
+    // for), then closes the device so the file is complete.
+    int PeakAfterPlaying(std::unique_ptr<platform::MixerAudioBackend>& backend,
+                         engine::VoiceId voice = 0) {
+        EXPECT_TRUE(test_support::WaitUntil([&] { return !backend->IsPlaying(voice); }))
+            << "the mixer thread never finished the clip";
         backend.reset();
         return PeakOf(folder / "out.raw");
     }
@@ -72,18 +75,20 @@ TEST_F(DiskAudioTest, APlayedClipWritesSoundAndSilenceWritesNone) {
     const engine::VoiceId voice = backend->Play("chirp", 1.0f, 1.0f, false);
     ASSERT_NE(voice, 0);
     EXPECT_TRUE(backend->IsPlaying(voice));
-    EXPECT_GT(PeakAfterPlaying(backend), 5000);
+    EXPECT_GT(PeakAfterPlaying(backend, voice), 5000);
 }
 
 TEST_F(DiskAudioTest, ADoubledPitchPlaysTheClipInHalfTheTime) {
     auto normal = std::make_unique<platform::MixerAudioBackend>(folder.path());
-    ASSERT_NE(normal->Play("chirp", 1.0f, 1.0f, false), 0);
-    PeakAfterPlaying(normal);
+    const engine::VoiceId once = normal->Play("chirp", 1.0f, 1.0f, false);
+    ASSERT_NE(once, 0);
+    PeakAfterPlaying(normal, once);
     const long atPitch1 = SoundingSamples(folder / "out.raw");
 
     auto high = std::make_unique<platform::MixerAudioBackend>(folder.path());
-    ASSERT_NE(high->Play("chirp", 1.0f, 2.0f, false), 0);
-    EXPECT_GT(PeakAfterPlaying(high), 5000);
+    const engine::VoiceId fast = high->Play("chirp", 1.0f, 2.0f, false);
+    ASSERT_NE(fast, 0);
+    EXPECT_GT(PeakAfterPlaying(high, fast), 5000);
     const long atPitch2 = SoundingSamples(folder / "out.raw");
     ASSERT_GT(atPitch2, 0);
     EXPECT_NEAR(static_cast<double>(atPitch1) / static_cast<double>(atPitch2), 2.0, 0.2);
@@ -107,8 +112,7 @@ TEST_F(RealTimeAudioTest, EffectsOverlapOnVoicesOfTheirOwn) {
     EXPECT_FALSE(backend.IsPlaying(a));
     EXPECT_TRUE(backend.IsPlaying(b));
     // One-shots end by themselves; the loop goes on.
-    for (int i = 0; i < 100 && backend.IsPlaying(b); ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(backend.IsPlaying(b));
+    EXPECT_TRUE(test_support::WaitUntil([&] { return !backend.IsPlaying(b); }));
     EXPECT_TRUE(backend.IsPlaying(music));
 }
 

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "sdl_test_support.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -49,17 +48,18 @@ TEST(SdlUrlOpener, AnOpenerOnPathIsHandedTheAddress) {
     sdl_test::TempFolder bin;
     const auto seen = bin / "seen.txt";
     sdl_test::WriteText(bin / "xdg-open",
-                        "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.string() + "'\n");
+                        "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.string() + ".part' && mv '" +
+                            seen.string() + ".part' '" + seen.string() + "'\n");
     chmod((bin / "xdg-open").c_str(), 0755);
     ScopedEnv path("PATH", bin.path().string() + ":/usr/bin:/bin");
     platform::SdlUrlOpener opener({"xdg-open"});
     ASSERT_TRUE(opener.OpenURL("https://plumora.example/store"));
+    // The opener runs on its own; its answer appears whole (written, then renamed).
     std::string text;
-    for (int i = 0; i < 100 && text.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(test_support::WaitUntil([&] {
         std::ifstream in(seen);
-        std::getline(in, text);
-    }
+        return static_cast<bool>(std::getline(in, text));
+    }));
     EXPECT_EQ(text, "https://plumora.example/store");
 }
 

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "levels/report/difficulty_plot.h"
+#include "support/temp_folder.h"
 
 namespace levels {
 namespace {
@@ -20,7 +21,8 @@ TEST(DifficultyPlot, WritesAPngOfTheAskedSizeWithTheCurveOnIt) {
         row.difficulty = 10.0 + no / 10.0 + (no % 10 == 0 ? 8.0 : 0.0);
         rows.push_back(row);
     }
-    const auto path = std::filesystem::temp_directory_path() / "plumora_levels_plot_test.png";
+    const test_support::TempFolder folder;  // two runs at once must not share a file
+    const auto path = folder / "difficulty.png";
     PlotOptions options;
     options.width = 640;
     options.height = 360;
@@ -43,7 +45,6 @@ TEST(DifficultyPlot, WritesAPngOfTheAskedSizeWithTheCurveOnIt) {
         }
     }
     SDL_FreeSurface(image);
-    std::filesystem::remove(path);
     EXPECT_GT(inked, 2000) << "axes, labels and 300 points leave more ink than that";
 }
 
