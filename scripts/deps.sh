@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Plumora needs, only those still missing.
-# Sourced by scripts/play and scripts/test.
+# Sourced by scripts/play, scripts/test, scripts/bench and scripts/fuzz.
 
 PLUMORA_PACKAGES=(
   build-essential cmake pkg-config
@@ -9,6 +9,9 @@ PLUMORA_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils
 )
+
+# Only scripts/fuzz needs these: Debian 12's clang with its libFuzzer runtime.
+PLUMORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 plumora_install_packages() {
   local missing=()

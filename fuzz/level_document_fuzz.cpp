@@ -1,0 +1,90 @@
+// The level document as the game reads it. Checks that the records
+// getLevelData uses equal those of the general JSON parser, that the
+// validator never throws or crashes, and that a document the validator lets
+// through gives a board the game can show: 1 to 12 boughs, at most four known
+// codes each, some birds, and a board map of one row per bough plus the spare.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "fuzz_check.h"
+#include "model/level_core.h"
+#include "model/level_manager.h"
+#include "model/level_refs.h"
+#include "model/level_validator.h"
+
+namespace {
+
+// The bird templates the shipped art has.
+constexpr int kTemplates = 12;
+
+// Deliberately the plain nlohmann path, whatever reader ParseLevelManager uses.
+std::optional<model::LevelManager> ReadWithJson(std::string_view text) {
+    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) return std::nullopt;
+    try {
+        return doc.get<model::LevelManager>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void CheckPlayable(const model::LevelManager& manager, std::string_view text) {
+    PLUMORA_FUZZ_CHECK(!manager.levels.empty(), "an accepted document has no levels");
+    model::LevelCore core;
+    core.levelSources = std::string(text);
+    std::set<int> seen;
+    for (const model::LevelData& level : manager.levels) {
+        PLUMORA_FUZZ_CHECK(!level.map.empty(), "an accepted level has no boughs");
+        PLUMORA_FUZZ_CHECK(level.map.size() <= model::LevelCore::kMaxBoughs,
+                           "an accepted level has more boughs than fit");
+        PLUMORA_FUZZ_CHECK(model::CountBirds(level) > 0, "an accepted level has no birds");
+        for (const model::Bough& bough : level.map) {
+            PLUMORA_FUZZ_CHECK(bough.values.size() <= model::LevelRefs::kPerches,
+                               "an accepted bough holds more codes than perches");
+            for (int code : bough.values) {
+                PLUMORA_FUZZ_CHECK(code >= 0 && code < kTemplates, "an accepted code has no bird");
+            }
+        }
+        if (!seen.insert(level.no).second) continue;  // the first record of a number is played
+        core.getLevelData(level.no);
+        PLUMORA_FUZZ_CHECK(core.levelData == level, "getLevelData took another record");
+        const model::LevelRefs::Board& board = model::LevelRefs::map;
+        PLUMORA_FUZZ_CHECK(board.size() == level.map.size() + 1, "the board map has the wrong rows");
+        for (std::size_t r = 0; r < board.size(); ++r) {
+            for (std::size_t p = 0; p < model::LevelRefs::kPerches; ++p) {
+                const int want = r < level.map.size() && p < level.map[r].values.size()
+                                     ? level.map[r].values[p]
+                                     : model::LevelRefs::kEmptyPerch;
+                PLUMORA_FUZZ_CHECK(board[r][p] == want, "the board map differs from the record");
+            }
+        }
+        PLUMORA_FUZZ_CHECK(core.numBoughToWin == model::CountBirds(level) / 4,
+                           "the count of boughs to complete is wrong");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<model::LevelManager> general = ReadWithJson(text);
+    const std::optional<model::LevelManager> used = model::ParseLevelManager(text);
+    PLUMORA_FUZZ_CHECK(used == general, "the game's reader and the general parser disagree");
+
+    const model::ValidationReport report = model::ValidateLevelDocument(text, kTemplates);
+    for (const model::LevelIssue& issue : report.issues) {
+        PLUMORA_FUZZ_CHECK(!issue.message.empty(), "an issue without a message");
+    }
+    if (!report.HasHardBreach()) {
+        PLUMORA_FUZZ_CHECK(general.has_value(), "the validator accepts what cannot be read");
+        CheckPlayable(*general, text);
+    }
+    model::LevelRefs::Reset();
+    return 0;
+}
