@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -23,13 +24,14 @@ namespace {
 // The bird templates the shipped art has.
 constexpr int kTemplates = 12;
 
-// Deliberately the plain nlohmann path, whatever reader ParseLevelManager uses.
+// Deliberately the plain nlohmann path (with the records' own from_json),
+// whatever reader ParseLevelManager uses.
 std::optional<model::LevelManager> ReadWithJson(std::string_view text) {
     const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return std::nullopt;
     try {
         return doc.get<model::LevelManager>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

@@ -29,8 +29,14 @@ struct LevelManager {
     bool operator==(const LevelManager&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Bough, values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelData, no, map)
+// By hand for the records holding ints: nlohmann's own conversion takes any
+// number into an int (1.5 reads as 1, and 1e56 or 4294967297 do not fit at
+// all), so a field that is not an integer within int range fails the read,
+// like a field of the wrong type.
+void to_json(nlohmann::json& j, const Bough& bough);
+void from_json(const nlohmann::json& j, Bough& bough);
+void to_json(nlohmann::json& j, const LevelData& level);
+void from_json(const nlohmann::json& j, LevelData& level);
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelManager, levels)
 
 // The whole document read into records, or nothing when the text is not JSON

@@ -114,8 +114,11 @@ TEST(LevelDocumentReaderTest, ReadsTheShippedDocumentAsTheGeneralParser) {
 
 TEST(LevelDocumentReaderTest, LeavesWhatItDoesNotVouchForToTheGeneralParser) {
     for (const std::string& text : std::vector<std::string>{
-             R"({"levels": [{"no": 1.0}]})",         // the general parser converts it
-             R"({"levels": [{"no": true}]})",        // and this
+             R"({"levels": [{"no": 1.0}]})",         // not integers: the general parser
+             R"({"levels": [{"no": true}]})",        // refuses them too
+             // beyond a double inside a field the game does not read
+             R"({"levels": [{"no": 1, "weight": 1e400}]})",
+             R"({"levels": [], "tags": [-2.5E+999]})",
              R"({"levels": [{"no": 2147483648}]})",  // beyond int
              R"({"levels": [{"no": 1, "map": [{"values": [1e0]}]}]})",
              R"({"levels": [{"no": 01}]})",  // not JSON
@@ -142,6 +145,27 @@ TEST(LevelDocumentReaderTest, TakesRepeatedFieldsAsTheGeneralParserDoes) {
          }) {
         ExpectSameAsJson(text);
     }
+}
+
+// The general parser must not squeeze a number into an int: 1e56 does not fit
+// one at all, and 1.5 or 4294967297 would read as another level or code.
+TEST(LevelDocumentReaderTest, ANumberThatIsNoIntFailsTheRead) {
+    for (const std::string& text : std::vector<std::string>{
+             R"({"levels": [{"no": 1, "map": [{"values": [1, 1e56, 1, 1]}]}]})",
+             R"({"levels": [{"no": 1, "map": [{"values": [0.5]}]}]})",
+             R"({"levels": [{"no": 1, "map": [{"values": [2147483648]}]}]})",
+             R"({"levels": [{"no": 1.5}]})",
+             R"({"levels": [{"no": 4294967297}]})",
+             R"({"levels": [{"no": -2147483649}]})",
+         }) {
+        EXPECT_EQ(ParseLevelManagerWithJson(text), std::nullopt) << text;
+        ExpectSameAsJson(text);
+    }
+    const auto edges = ParseLevelManagerWithJson(
+        R"({"levels": [{"no": 2147483647, "map": [{"values": [-2147483648, 0]}]}]})");
+    ASSERT_TRUE(edges.has_value());
+    EXPECT_EQ(edges->levels[0].no, 2147483647);
+    EXPECT_EQ(edges->levels[0].map[0].values, (std::vector<int>{-2147483648, 0}));
 }
 
 // Random damage to a small document and to the first levels of the shipped
