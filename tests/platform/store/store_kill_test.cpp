@@ -181,10 +181,14 @@ TEST(StoreKillTest, EveryReportedWriteSurvivesSigkill) {
             ASSERT_EQ(it->second, ValueOf(step));
         }
         if (!everReported.empty()) {
-            // The writer may have committed one step past its last report.
+            // The writer may have committed one step past its last report. A
+            // round killed before its first report may still have committed
+            // its first step, `next`: that happens when a busy machine lets
+            // the writer get that far within the delay.
             const auto latest = std::get<std::int32_t>(rows.at("latest"));
+            const int lastCommittable = round.reported.empty() ? next : round.reported.back() + 1;
             ASSERT_GE(latest, everReported.back());
-            ASSERT_LE(latest, everReported.back() + 1);
+            ASSERT_LE(latest, lastCommittable);
             next = latest + 1;
         }
         ASSERT_TRUE(store_test::EntriesStartingWith(folder.path(), "prefs.db.broken").empty());
