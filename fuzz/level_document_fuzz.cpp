@@ -1,8 +1,10 @@
 // The level document as the game reads it. Checks that the records
-// getLevelData uses equal those of the general JSON parser, that the
-// validator never throws or crashes, and that a document the validator lets
-// through gives a board the game can show: 1 to 12 boughs, at most four known
-// codes each, some birds, and a board map of one row per bough plus the spare.
+// getLevelData uses (simdjson's, or the general parser's where simdjson does
+// not vouch for the text) equal those of the general JSON parser, for the
+// whole document and for each level asked for alone; that the validator never
+// throws or crashes; and that a document the validator lets through gives a
+// board the game can show: 1 to 12 boughs, at most four known codes each,
+// some birds, and a board map of one row per bough plus the spare.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "fuzz_check.h"
 #include "model/level_core.h"
+#include "model/level_document_reader.h"
 #include "model/level_manager.h"
 #include "model/level_refs.h"
 #include "model/level_validator.h"
@@ -34,6 +37,22 @@ std::optional<model::LevelManager> ReadWithJson(std::string_view text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// What getLevelData reads for levelID: every record's number, and the map of
+// the first record numbered levelID only.
+std::optional<model::LevelManager> NumbersOnly(std::optional<model::LevelManager> manager,
+                                               int levelID) {
+    if (!manager) return manager;
+    bool taken = false;
+    for (model::LevelData& level : manager->levels) {
+        if (!taken && level.no == levelID) {
+            taken = true;
+        } else {
+            level.map.clear();
+        }
+    }
+    return manager;
 }
 
 void CheckPlayable(const model::LevelManager& manager, std::string_view text) {
@@ -76,8 +95,20 @@ void CheckPlayable(const model::LevelManager& manager, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<model::LevelManager> general = ReadWithJson(text);
-    const std::optional<model::LevelManager> used = model::ParseLevelManager(text);
-    PLUMORA_FUZZ_CHECK(used == general, "the game's reader and the general parser disagree");
+    PLUMORA_FUZZ_CHECK(model::ParseLevelManager(text) == general,
+                       "the game's reader and the general parser disagree");
+    if (const auto fast = model::ReadLevelDocumentFast(text)) {
+        PLUMORA_FUZZ_CHECK(fast == general, "simdjson's records differ from the general parser's");
+    }
+    // Each number the document holds, and one it does not.
+    std::set<int> asked{0, 1};
+    if (general) {
+        for (const model::LevelData& level : general->levels) asked.insert(level.no);
+    }
+    for (const int levelID : asked) {
+        PLUMORA_FUZZ_CHECK(model::ParseLevelNumbers(text, levelID) == NumbersOnly(general, levelID),
+                           "the records read for one level differ from the general parser's");
+    }
 
     const model::ValidationReport report = model::ValidateLevelDocument(text, kTemplates);
     for (const model::LevelIssue& issue : report.issues) {
