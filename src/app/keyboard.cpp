@@ -17,9 +17,6 @@
 namespace app {
 namespace {
 
-const std::vector<std::string> kKeyNames = {"ctrl+z", "u",     "h", "b", "r",  "escape",
-                                            "enter",  "space", "m", "f11"};
-
 // The highest sorting order of the canvases a control is drawn in: the popup
 // drawn over the others is the one a player sees on top.
 int DrawOrder(const engine::GameObject& object) {
@@ -58,12 +55,6 @@ bool PopupOpen() {
 }
 
 }  // namespace
-
-const std::vector<std::string>& KeyNames() { return kKeyNames; }
-
-bool IsKeyName(const std::string& name) {
-    return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();
-}
 
 std::optional<std::string> ControlForKey(engine::World& world, const std::string& key) {
     if (key == "ctrl+z" || key == "u") return "undo";

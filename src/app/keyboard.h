@@ -12,17 +12,14 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "app/key_names.h"
 
 namespace engine {
 class World;
 }
 
 namespace app {
-
-// Every key name the script's `key` command takes.
-const std::vector<std::string>& KeyNames();
-bool IsKeyName(const std::string& name);
 
 // The control a key presses in the world as it is now; nullopt for f11, for
 // a name that is no key, and for escape over a popup that has no close control.

@@ -1,6 +1,6 @@
 #include "app/script.h"
 
-#include "app/keyboard.h"
+#include "app/key_names.h"
 
 #include <array>
 #include <charconv>
