@@ -115,8 +115,9 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
         b["marker"] = Shown(play::view::Child(object, 1));
     } else if (name == "addbough") {
         b["marker"] = Shown(play::view::Child(object, 0));
-    } else if (name.rfind("buy ", 0) == 0) {
-        b["text"] = TextOrNull(object);  // the price, or the videos watched of those needed
+    } else if (name.rfind("buy ", 0) == 0 || name == "doublecoin" || name == "gift") {
+        // A shop row's price or videos watched; the amount a bonus button offers.
+        b["text"] = TextOrNull(object);
     }
     return b;
 }
@@ -159,9 +160,12 @@ json Panels() {
 json AdName(std::optional<FullScreenAd> ad) {
     if (!ad) return nullptr;
     switch (*ad) {
-        case FullScreenAd::Interstitial: return "interstitial";
-        case FullScreenAd::Rewarded: return "rewarded";
-        case FullScreenAd::AppOpen: return "appopen";
+        case FullScreenAd::Interstitial:
+            return "interstitial";
+        case FullScreenAd::Rewarded:
+            return "rewarded";
+        case FullScreenAd::AppOpen:
+            return "appopen";
     }
     return nullptr;
 }

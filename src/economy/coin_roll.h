@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
+#include "play/victory_roll_port.h"
 
 namespace economy {
 
@@ -37,12 +38,14 @@ private:
     engine::Coroutine crt;
 };
 
-class RandomDoubleCoin : public CoinRoll {
+// The victory sequence starts it when the victory panel opens.
+class RandomDoubleCoin : public CoinRoll, public play::VictoryRollPort {
 public:
     static inline RandomDoubleCoin* instance = nullptr;
     static inline int doubleCoin = 60;
 
     RandomDoubleCoin() : CoinRoll({60, 90, 120}, "+", &doubleCoin) {}
+    void StartRandom() override { CoinRoll::StartRandom(); }
 
 protected:
     void Awake() override { instance = this; }

@@ -50,7 +50,7 @@ inline constexpr float kStatusFontSize = 38.0f;
 inline constexpr Vector2 kDarkIconPosition{350.0f, 665.0f};
 inline constexpr Vector2 kDarkIconSize{80.0f, 80.0f};
 inline constexpr Vector2 kDarkSwitchPosition{350.0f, 550.0f};
-inline constexpr Vector2 kDarkSwitchSize{240.0f, 120.0f};
+inline constexpr Vector2 kDarkSwitchSize{260.0f, 130.0f};
 
 // --- tabs -----------------------------------------------------------------------
 inline constexpr float kTabY = 365.0f;

@@ -2,27 +2,41 @@
 // the reward with the coin burst, and the next level follows; a video closed
 // early pays nothing and leaves the panel usable.
 
+#include <set>
+
 #include "economy_scenario.h"
 
 namespace economy::testing {
 namespace {
 
 TEST_F(EconomyScenario, TheBonusPaysTheFrozenAmountOnceAfterTheReward) {
-    const auto r = RunGame(std::string(kWinLevelOne) + R"(dump
+    std::string rolling;
+    for (int i = 0; i < 6; ++i) rolling += "wait 0.5\ndump\n";
+    const auto r = RunGame(std::string(kWinLevelOne) + rolling + R"(dump
 press doublecoin
 wait 1.2
 dump
 ad-watch
 wait 0.5
 dump
+press next
 wait 0.6
 dump
 wait 0.7
 dump
 )");
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto d = r.Dumps();
-    ASSERT_EQ(d.size(), 5u);
+    std::vector<nlohmann::json> d = r.Dumps();
+    ASSERT_EQ(d.size(), 11u);
+    std::set<int> shownWhileRolling;
+    for (int i = 0; i < 6; ++i) {
+        const int amount = d[static_cast<std::size_t>(i)]["rolls"]["victory"];
+        shownWhileRolling.insert(amount);
+        EXPECT_EQ(d[static_cast<std::size_t>(i)]["buttons"]["doublecoin"]["text"],
+                  "+" + std::to_string(amount));
+    }
+    EXPECT_GT(shownWhileRolling.size(), 1u) << "the roll changes while the panel is open";
+    d.erase(d.begin(), d.begin() + 6);
     ASSERT_EQ(d[0]["panels"], nlohmann::json::array({"victory"}));
     ASSERT_EQ(d[0]["wallet"], 30);
     const int frozen = d[1]["rolls"]["victory"];
@@ -39,7 +53,8 @@ dump
     EXPECT_EQ(d[4]["panels"], nlohmann::json::array());
     EXPECT_EQ(d[4]["steps"], nlohmann::json::array()) << "level 2 has started";
     EXPECT_EQ(d[4]["wallet"], 30 + frozen) << "paid once";
-    EXPECT_EQ(d[4]["prefs"]["current_level"], 2) << "the bonus does not skip a level";
+    EXPECT_EQ(d[4]["prefs"]["current_level"], 2)
+        << "input is off during the payout: next pressed then does not skip a level";
 }
 
 TEST_F(EconomyScenario, AVideoClosedEarlyPaysNothingAndThePanelStaysUsable) {
