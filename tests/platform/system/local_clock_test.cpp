@@ -65,10 +65,14 @@ TEST_F(ZoneTest, NowIsTheSystemClocksLocalTime) {
     const platform::SystemLocalClock clock;
     const std::time_t before = std::time(nullptr);
     const engine::LocalDateTime now = clock.Now();
-    std::tm utc{};
-    gmtime_r(&before, &utc);
-    EXPECT_EQ(now.year, utc.tm_year + 1900);
-    EXPECT_EQ(now.month, utc.tm_mon + 1);
+    const std::time_t after = std::time(nullptr);
+    // The month may turn between the two readings; now is in one of them.
+    const auto sameMonth = [&](std::time_t t) {
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        return now.year == utc.tm_year + 1900 && now.month == utc.tm_mon + 1;
+    };
+    EXPECT_TRUE(sameMonth(before) || sameMonth(after)) << now.year << "-" << now.month;
     EXPECT_GE(now.hour, 0);
     EXPECT_LE(now.hour, 23);
 }
