@@ -37,7 +37,7 @@ TEST_F(EconomyScenario, TheFirstGiftOfTheDayPaysTheAmountShownAndStartsTheClock)
     EXPECT_EQ(d[1]["prefs"]["num_gift"], 1);
     EXPECT_TRUE(Logged(d[1], "SHOP_FREECOIN_01"));
     EXPECT_EQ(d[1]["wallet"], 0) << "the box opens first";
-    EXPECT_GT(d[2]["wallet"], 0);
+    EXPECT_EQ(d[2]["wallet"], shown) << "the amount showing at the press";
     EXPECT_EQ(d[2]["gift"]["countdown"], "00:01:28");
 }
 

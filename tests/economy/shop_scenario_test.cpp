@@ -90,6 +90,8 @@ start
 wait 6
 press goldbar
 wait 1
+press goldbar
+wait 0.5
 press tab-themes
 press buy 1 4
 wait 0.2
@@ -110,8 +112,10 @@ dump
     ASSERT_EQ(r.status, 0) << r.err;
     const auto d = r.Dumps();
     ASSERT_EQ(d.size(), 3u);
-    EXPECT_TRUE(Logged(d[0], "BTN_COIN"));
-    EXPECT_TRUE(Logged(d[0], "BTN_SHOP"));
+    const auto names = EventNames(d[0]);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BTN_COIN"), 1)
+        << "the gold bar only opens the shop";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BTN_SHOP"), 1);
     EXPECT_EQ(d[0]["theme"], 1) << "dark waterfall not owned: the dark default";
     EXPECT_TRUE(Logged(d[0], "BUTTON_DARKTHEME"));
     EXPECT_TRUE(Logged(d[0], "THEME_USED_D_DEFAULT"));
