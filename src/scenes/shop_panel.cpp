@@ -40,6 +40,26 @@ namespace L = shop_layout;
 
 constexpr const char* kSceneryNames[] = {"Meadow", "Beach", "Waterfall", "Forest", "City"};
 
+// The panel is authored for 9:16; on a squatter screen (down to 2:3) its
+// height decides the scale, so the whole panel stays on screen.
+class FitPanelCanvas : public engine::Component {
+public:
+    engine::Canvas* canvas = nullptr;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit() {
+        const engine::ScreenSize screen = world().screen();
+        if (canvas == nullptr || screen.width <= 0) return;
+        const float tall = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+        canvas->scaler.matchWidthOrHeight =
+            tall < layout::kUiReference.y / layout::kUiReference.x ? 1.0f : 0.0f;
+    }
+};
+
 engine::Text* Outlined(engine::Text* label) {
     label->outlineWidth = layout::kOutlineWidth;
     label->outlineColor = layout::kTextOutline;
@@ -380,6 +400,7 @@ engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& cont
                                    economy::RewardedVideos* ads) {
     engine::Canvas* canvas = CameraCanvas(world, objects.camera, "shop_panel", L::kShopOrder);
     engine::GameObject* root = &canvas->gameObject();
+    root->AddComponent<FitPanelCanvas>()->canvas = canvas;
     Picture(*root, "", layout::kBackdrop);  // stops taps to the board
     engine::GameObject* panel = Element(world, canvas->transform(), "panel", layout::kCentre,
                                         L::kPanelPosition, L::kPanelSize);
