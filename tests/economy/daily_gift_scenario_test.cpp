@@ -80,6 +80,10 @@ dump
 
     const auto next =
         RunGame(ShopOpened("pref-string current_date 2026/12/22\npref-int num_gift 5\n") + R"(dump
+fill rewarded off
+press gift
+wait 3
+dump
 )");
     ASSERT_EQ(next.status, 0) << next.err;
     const auto n = next.Dumps();
@@ -87,6 +91,11 @@ dump
     EXPECT_EQ(n[0]["gift"]["interactable"], true);
     EXPECT_EQ(n[0]["prefs"]["num_gift"], 0);
     EXPECT_EQ(n[0]["prefs"]["current_date"], "2026/12/23");
+    // No video to show: nothing is counted or paid.
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_TRUE(Logged(n[1], "VIDEO_REWARD_ERROR"));
+    EXPECT_EQ(n[1]["gift"], n[0]["gift"]);
+    EXPECT_EQ(n[1]["wallet"], 0);
 }
 
 TEST_F(EconomyScenario, TheClockStandsStillWhileTheGameIsInTheBackground) {
