@@ -70,6 +70,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) : logicalSize(options.logical
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     engine::Log::Info(std::string("renderer: ") + info.name + (vsync_ ? " with vsync" : ""));
     Refresh();
+    engine::Log::Info("window: " + std::to_string(windowedSize_.width) + "x" +
+                      std::to_string(windowedSize_.height) + " at " +
+                      std::to_string(windowedPosition_.x) + "," +
+                      std::to_string(windowedPosition_.y) + (fullscreen() ? ", full screen" : ""));
 }
 
 SdlWindow::~SdlWindow() {
