@@ -110,3 +110,38 @@ TEST(Keys, TheScriptKnowsEveryKeyAndRefusesOthers) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+bool PanelShown(const nlohmann::json& dump, const std::string& panel) {
+    if (!dump.contains("panels") || !dump["panels"].is_array()) return false;
+    for (const auto& p : dump["panels"]) {
+        if (p == panel) return true;
+    }
+    return false;
+}
+
+TEST(Keys, OverTheSettingsPanelEscapeClosesItAndMFlipsTheMusic) {
+    const std::string open = kMidLevel + "press setting\nwait 1.5\n";
+    const testing::RunResult opened = testing::RunText(open + "dump\n", Shipped());
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    if (!PanelShown(Last(opened), "setting")) {
+        GTEST_SKIP() << "this build has no settings panel";
+    }
+    const testing::RunResult escaped =
+        testing::RunText(open + "key escape\nwait 1.5\ndump\n", Shipped());
+    const testing::RunResult closed =
+        testing::RunText(open + "press close-setting\nwait 1.5\ndump\n", Shipped());
+    EXPECT_EQ(Last(escaped), Last(closed));
+    EXPECT_FALSE(PanelShown(Last(escaped), "setting"));
+
+    const testing::RunResult keyed = testing::RunText(open + "key m\nwait 0.5\ndump\n", Shipped());
+    const testing::RunResult flipped =
+        testing::RunText(open + "press switch music\nwait 0.5\ndump\n", Shipped());
+    EXPECT_EQ(Last(keyed), Last(flipped));
+    EXPECT_NE(Last(keyed)["music"], Last(opened)["music"]);
+}
+
+}  // namespace
+}  // namespace app
