@@ -23,16 +23,15 @@ inline std::string ReadAll(const std::filesystem::path& file) {
     return s.str();
 }
 
-// `exe` empty runs this build's game binary.
-inline RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> args,
-                         const std::string& input = "", std::string exe = PLUMORA_EXE) {
-    const std::filesystem::path in = folder.Write("stdin.txt", input);
-    const std::filesystem::path out = folder.path() / "stdout.txt";
-    const std::filesystem::path err = folder.path() / "stderr.txt";
+// Starts the game (`exe` empty: this build's binary) with its standard
+// streams in these files; the child's process id, or -1.
+inline pid_t SpawnGame(std::vector<std::string> args, const std::filesystem::path& in,
+                       const std::filesystem::path& out, const std::filesystem::path& err,
+                       std::string exe = PLUMORA_EXE) {
     if (exe.empty()) exe = PLUMORA_EXE;
     if (exe.empty()) {
         ADD_FAILURE() << "the game binary is not part of this build";
-        return {};
+        return -1;
     }
     args.insert(args.begin(), exe);
     std::vector<char*> argv;
@@ -50,6 +49,16 @@ inline RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> a
         execv(argv[0], argv.data());
         _exit(121);
     }
+    return pid;
+}
+
+// Runs the game to its end and collects what it printed.
+inline RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> args,
+                         const std::string& input = "", std::string exe = PLUMORA_EXE) {
+    const std::filesystem::path in = folder.Write("stdin.txt", input);
+    const std::filesystem::path out = folder.path() / "stdout.txt";
+    const std::filesystem::path err = folder.path() / "stderr.txt";
+    const pid_t pid = SpawnGame(std::move(args), in, out, err, std::move(exe));
     RunResult r;
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))

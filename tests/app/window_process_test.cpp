@@ -25,21 +25,7 @@ testing::RunResult RunWindowUntilClosed(const ScratchFolder& folder,
     static int runs = 0;
     const std::filesystem::path err =
         folder.path() / ("window-stderr-" + std::to_string(++runs) + ".txt");
-    args.insert(args.begin(), PLUMORA_EXE);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int n = open("/dev/null", O_RDWR);
-        if (e < 0 || n < 0) _exit(120);
-        dup2(n, 0);
-        dup2(n, 1);
-        dup2(e, 2);
-        execv(argv[0], argv.data());
-        _exit(121);
-    }
+    const pid_t pid = testing::SpawnGame(std::move(args), "/dev/null", "/dev/null", err);
     testing::RunResult r;
     if (pid <= 0) return r;
     const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(60);
