@@ -13,8 +13,9 @@ TEST(HeadlessOptions, OnlyAskedForWithTheHeadlessFlag) {
 TEST(HeadlessOptions, ReadsEveryOption) {
     const ParsedHeadlessOptions p = ParseHeadlessOptions(
         {"--headless", "--script", "-", "--data-dir", "d", "--levels", "l.json", "--settings",
-         "s.json", "--seed", "42", "--size", "720x1440"});
+         "s.json", "--seed", "42", "--size", "720x1440", "--no-ads"});
     ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.noAds);
     EXPECT_EQ(p.options.script, "-");
     EXPECT_EQ(p.options.dataDir, std::filesystem::path("d"));
     EXPECT_EQ(p.options.levels, std::filesystem::path("l.json"));
@@ -31,6 +32,7 @@ TEST(HeadlessOptions, DefaultsToAPhoneScreenAndNoSavedData) {
     EXPECT_EQ(p.options.size.height, 2160);
     EXPECT_FALSE(p.options.dataDir);
     EXPECT_FALSE(p.options.seed);
+    EXPECT_FALSE(p.options.noAds);
 }
 
 TEST(HeadlessOptions, RefusesWhatItCannotUse) {
