@@ -22,10 +22,10 @@ dump
 }
 
 TEST_F(EconomyScenario, TheFirstGiftOfTheDayPaysTheAmountShownAndStartsTheClock) {
-    const auto r = RunGame(GiftScript(""));
+    const auto r = RunGame(GiftScript("") + "wait 86.9\ndump\nwait 1\ndump\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto d = r.Dumps();
-    ASSERT_EQ(d.size(), 3u);
+    ASSERT_EQ(d.size(), 5u);
     EXPECT_EQ(d[0]["gift"],
               (nlohmann::json{{"dots", 0}, {"countdown", nullptr}, {"interactable", true}}));
     EXPECT_EQ(d[0]["prefs"]["current_date"], "2026/12/23");
@@ -39,6 +39,11 @@ TEST_F(EconomyScenario, TheFirstGiftOfTheDayPaysTheAmountShownAndStartsTheClock)
     EXPECT_EQ(d[1]["wallet"], 0) << "the box opens first";
     EXPECT_EQ(d[2]["wallet"], shown) << "the amount showing at the press";
     EXPECT_EQ(d[2]["gift"]["countdown"], "00:01:28");
+    EXPECT_EQ(d[3]["gift"], (nlohmann::json{{"dots", 1}, {"countdown", "00:00:01"},
+                                            {"interactable", false}}));
+    EXPECT_EQ(d[4]["gift"], (nlohmann::json{{"dots", 1}, {"countdown", nullptr},
+                                            {"interactable", true}}))
+        << "90 s after the reward the gift is free again; the clock never shows 00:00:00";
 }
 
 TEST_F(EconomyScenario, TheFourthGiftWaitsHalfAnHourAndTheFifthEndsTheDay) {
