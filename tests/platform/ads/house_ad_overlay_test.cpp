@@ -11,6 +11,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/world.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/ads/local_app_open_service.h"
 #include "platform/sdl/headless_frame.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "services/app_lovin_initializer.h"
@@ -168,6 +169,44 @@ TEST_F(HouseAdTest, WithoutANetworkConnectionLoadsFailWithACode) {
     ads->ShowRewarded(2, 0);
     EXPECT_EQ(network->overlay(), nullptr);
     world->services().network = before;
+}
+
+class CountingAppOpenEvents final : public services::AppOpenEvents {
+public:
+    void HandleAdDidDismissFullScreenContent() override { ++dismissed; }
+    void HandleAdFailedToPresentFullScreenContent(const std::string&) override { ++failed; }
+    void HandleAdDidPresentFullScreenContent() override { ++presented; }
+    void HandleAdDidRecordImpression() override {}
+    void HandlePaidEvent(const services::AdValue& value) override { paidMicros += value.valueMicros; }
+    int dismissed = 0, failed = 0, presented = 0;
+    std::int64_t paidMicros = 0;
+};
+
+TEST_F(HouseAdTest, TheAppOpenServiceLoadsShowsAClosableOverlayAndReportsItsEvents) {
+    LocalAppOpenService appOpen(HouseAdSettings{});
+    appOpen.Attach(*world);
+    CountingAppOpenEvents events;
+    appOpen.SetEvents(&events);
+    appOpen.Show();  // nothing loaded yet
+    RunSeconds(2.0 / 60);
+    EXPECT_EQ(events.failed, 1);
+
+    std::string loadError = "unanswered";
+    appOpen.Load("unit", [&](const std::string& error) { loadError = error; });
+    RunSeconds(0.6);
+    ASSERT_EQ(loadError, "");
+    appOpen.Show();
+    RunSeconds(2.0 / 60);
+    ASSERT_NE(appOpen.overlay(), nullptr);
+    EXPECT_EQ(events.presented, 1);
+    EXPECT_EQ(events.paidMicros, 1500) << "the house revenue in micro-units";
+    RunSeconds(2.0);
+    EXPECT_FALSE(engine::FindControl(*world, HouseAdOverlay::kCloseName).shown);
+    RunSeconds(1.1);
+    EXPECT_TRUE(TapClose());
+    EXPECT_EQ(appOpen.overlay(), nullptr);
+    EXPECT_EQ(events.dismissed, 1);
+    appOpen.SetEvents(nullptr);
 }
 
 }  // namespace
