@@ -1,25 +1,28 @@
 // plumora_scene_frame_bench: the real GamePlay scene with every bird of a full
-// twelve-bough board in the air (the entry flights after a restart):
-//   - the logic frame headless (null backend), in microseconds;
+// twelve-bough board in the air (the entry flights after a restart), over
+// several restarts, every such frame counted from the first:
+//   - the logic frame headless, in microseconds (median and worst);
 //   - the same frames drawn by the SDL backend with the software renderer at
-//     540x1080, as a ratio to the platform benchmark's bare-SDL board frame
-//     (about 120 quads), measured in the same run.
+//     540x1080, against the floor of replaying each frame's own draw list with
+//     bare SDL calls (the same textures, rectangles, angles, flips and tints),
+//     timed beside it, alternating who goes first;
+//   - the frame's work (logic + draw + present): median and 99th percentile.
+// Times are the thread's CPU time (the machine may be shared).
 // A plain timing program, like the platform's; Release builds only.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/headless_host.h"
-#include "board_scene.h"
-#include "frame_cost_bench.h"
+#include "engine/camera.h"
 #include "model/level_refs.h"
 #include "platform/sdl/headless_frame.h"
 #include "play/bird_controller.h"
@@ -29,26 +32,109 @@
 namespace {
 
 constexpr int kFullLevel = 907;  // twelve boughs, 44 birds: the fullest board shipped
-constexpr double kLogicTargetMicros = 50.0;
+constexpr double kLogicTargetMicros = 50.0;  // worst frame
+constexpr double kDrawRatioTarget = 1.1;
+constexpr double kFrameMedianTargetMs = 8.0;
+constexpr double kFrameP99TargetMs = 16.7;
+constexpr std::size_t kDrawnFrames = 200;  // frames with the birds in the air, at least
+constexpr int kMaxRounds = 300;
 
-double Median(std::vector<double> v) {
+double Percentile(std::vector<double> v, double fraction) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[static_cast<std::size_t>(fraction * static_cast<double>(v.size() - 1) + 0.5)];
 }
+double Median(const std::vector<double>& v) { return Percentile(v, 0.5); }
+double Worst(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 
+// The thread's CPU time: on a shared machine, wall time also counts the
+// moments another process had the core. The frame's work is this thread's.
 double NowMicros() {
-    using namespace std::chrono;
-    return static_cast<double>(
-               duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count()) /
-           1000.0;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 struct Sample {
-    std::size_t items = 0, rotated = 0, tinted = 0, pixels = 0;
+    std::size_t items = 0, rotated = 0, flipped = 0, tinted = 0, pixels = 0;
     std::vector<double> logicMicros;
     std::vector<double> drawMs;
+    std::vector<double> floorMs;
+    std::vector<double> frameMs;
+    double firstLogicMicros = 0;
     int maxFlying = 0;
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The frame's draw list as bare SDL calls: everything looked up beforehand,
+// so the timed part is what the renderer itself must do.
+class BareReplay {
+public:
+    void Record(engine::World& world, platform::ImageCache& images, platform::TextCache& texts) {
+        calls.clear();
+        const engine::Camera* camera = world.mainCamera();
+        clear = camera != nullptr ? camera->backgroundColor : engine::Color::Black();
+        for (const engine::DrawItem& item : world.drawList().items()) {
+            Call c;
+            if (item.kind == engine::DrawKind::Text) {
+                const platform::TextTexture t = texts.Get(item.text);
+                if (t.texture == nullptr) continue;
+                c.texture = t.texture;
+                c.dst = {std::round(item.text.center.x - t.width * 0.5f),
+                         std::round(item.text.center.y - t.height * 0.5f),
+                         static_cast<float>(t.width), static_cast<float>(t.height)};
+                c.alpha = Byte(item.text.color.a);
+                calls.push_back(c);
+                continue;
+            }
+            const engine::ImageDraw& image = item.image;
+            if (image.image.empty() || image.color.a <= 0.0f) continue;
+            const auto drawn =
+                images.Get(image.image, image.size.x, image.size.y, image.flipX, image.flipY);
+            if (drawn.texture == nullptr) continue;
+            c.texture = drawn.texture;
+            c.dst = {image.center.x - image.size.x * 0.5f, image.center.y - image.size.y * 0.5f,
+                     image.size.x, image.size.y};
+            c.r = Byte(image.color.r);
+            c.g = Byte(image.color.g);
+            c.b = Byte(image.color.b);
+            c.alpha = Byte(image.color.a);
+            c.angle = image.rotation;
+            c.flip = drawn.mirrored ? 0
+                                    : (image.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                          (image.flipY ? SDL_FLIP_VERTICAL : 0);
+            calls.push_back(c);
+        }
+    }
+
+    void Play(SDL_Renderer* sdl) const {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+        SDL_RenderFillRect(sdl, nullptr);
+        for (const Call& c : calls) {
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            if (c.angle == 0.0f && c.flip == 0) {
+                SDL_RenderCopyF(sdl, c.texture, nullptr, &c.dst);
+            } else {
+                SDL_RenderCopyExF(sdl, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(c.flip));
+            }
+        }
+        SDL_RenderPresent(sdl);
+    }
+
+private:
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect dst{};
+        Uint8 r = 255, g = 255, b = 255, alpha = 255;
+        double angle = 0.0;
+        int flip = 0;
+    };
+    std::vector<Call> calls;
+    engine::Color clear;
 };
 
 // Birds whose position changed in the last frame: the ones in the air.
@@ -65,11 +151,16 @@ int MovingBirds(engine::World& world, std::vector<engine::Vector3>& last) {
     return moving;
 }
 
-// Restarts the level, then times every frame while all its birds fly in.
-Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int birds) {
+// Restarts the level, then times every frame while its birds fly in.
+Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int birds,
+               BareReplay& replay) {
     Sample s;
+    bool first = true;
+    int still = 0;  // frames in a row with no bird moving
+    int flyingBefore = 0;
     play::LoadLevel::instance->OnClickReload();
     std::vector<engine::Vector3> last;
+    MovingBirds(host.world(), last);  // where they stand before the first frame
     for (int i = 0; i < 240; ++i) {
         // The world's own frame, without the script host's bookkeeping.
         const double t0 = NowMicros();
@@ -77,24 +168,52 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         const double t1 = NowMicros();
         const int flying = MovingBirds(host.world(), last);
         s.maxFlying = std::max(s.maxFlying, flying);
-        // Nine in ten in the air counts: the entry flights leave a few at a time.
-        if (flying * 10 < birds * 9) {
-            if (s.maxFlying == birds) break;  // landing has begun
+        // Nine in ten in the air counts as all (the entry flights leave a few
+        // at a time). From the first such frame on, every frame's logic counts
+        // until the last bird has landed; those frames are also drawn.
+        // (A restart first puts every bird back at once: one frame of jumps,
+        // with no bird moving before it; a flight follows frames of motion.)
+        const bool allInAir = flying * 10 >= birds * 9 && flyingBefore > 0;
+        flyingBefore = flying;
+        if (first && !allInAir) continue;
+        if (flying == 0) {
+            if (++still > 30) break;  // all have landed
             continue;
         }
+        still = 0;
         s.logicMicros.push_back(t1 - t0);
-        s.items = s.rotated = s.tinted = s.pixels = 0;
+        if (first) s.firstLogicMicros = t1 - t0;
+        first = false;
+        if (!allInAir) continue;
+        s.items = s.rotated = s.flipped = s.tinted = s.pixels = 0;
         for (const engine::DrawItem& item : host.world().drawList().items()) {
             if (item.kind != engine::DrawKind::Image) continue;
             ++s.items;
             s.rotated += item.image.rotation != 0.0f ? 1 : 0;
+            s.flipped += item.image.flipX || item.image.flipY ? 1 : 0;
             const engine::Color c = item.image.color;
             s.tinted += (c.r != 1.0f || c.g != 1.0f || c.b != 1.0f || c.a != 1.0f) ? 1 : 0;
             s.pixels += static_cast<std::size_t>(item.image.size.x * item.image.size.y);
         }
-        const double d0 = NowMicros();
-        frame.Render(host.world());
-        s.drawMs.push_back((NowMicros() - d0) / 1000.0);
+        const auto draw = [&] {
+            const double d0 = NowMicros();
+            frame.Render(host.world());
+            s.drawMs.push_back((NowMicros() - d0) / 1000.0);
+        };
+        const auto floor = [&] {
+            replay.Record(host.world(), *frame.images(), *frame.texts());
+            const double f0 = NowMicros();
+            replay.Play(frame.target()->renderer());
+            s.floorMs.push_back((NowMicros() - f0) / 1000.0);
+        };
+        if (s.drawMs.size() % 2 == 0) {
+            draw();
+            floor();
+        } else {
+            floor();
+            draw();
+        }
+        s.frameMs.push_back((t1 - t0) / 1000.0 + s.drawMs.back());
     }
     return s;
 }
@@ -109,6 +228,7 @@ int main() {
 
     app::HeadlessOptions options;
     options.size = {540, 1080};
+    options.noAds = true;  // no ad overlay between the restarts
     app::HeadlessHost host(options, assets);
     std::string error;
     if (!host.RegisterGame(error)) {
@@ -129,43 +249,53 @@ int main() {
 
     platform::HeadlessFrame frame(assets / "art");
     frame.Render(host.world());  // rasterise the art once, as a running game has
+    BareReplay replay;
     Sample all;
-    for (int round = 0; round < 5; ++round) {
-        Sample s = Measure(host, frame, birds);
+    int rounds = 0;
+    while (all.drawMs.size() < kDrawnFrames && rounds++ < kMaxRounds) {
+        Sample s = Measure(host, frame, birds, replay);
         all.maxFlying = std::max(all.maxFlying, s.maxFlying);
         all.items = s.items;
         all.rotated = s.rotated;
+        all.flipped = s.flipped;
         all.tinted = s.tinted;
         all.pixels = s.pixels;
-        all.logicMicros.insert(all.logicMicros.end(), s.logicMicros.begin(), s.logicMicros.end());
-        all.drawMs.insert(all.drawMs.end(), s.drawMs.begin(), s.drawMs.end());
+        all.firstLogicMicros = std::max(all.firstLogicMicros, s.firstLogicMicros);
+        for (auto [to, from] : {std::pair{&all.logicMicros, &s.logicMicros},
+                                std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
+                                std::pair{&all.frameMs, &s.frameMs}}) {
+            to->insert(to->end(), from->begin(), from->end());
+        }
         host.Advance(3'000'000);
     }
 
-    const std::filesystem::path art = std::filesystem::temp_directory_path() /
-                                      ("plumora-scene-bench-" + std::to_string(getpid()));
-    bench::WriteBoardArt(art);
-    TTF_Init();
-    const bench::FrameCost floor = bench::MeasureFrameCost(art, 16, 25);
-    TTF_Quit();
-    std::filesystem::remove_all(art);
-
-    const double logic = Median(all.logicMicros);
-    const double draw = Median(all.drawMs);
-    std::printf("GamePlay, level %d: %d birds, %d in the air at once, %zu frames measured\n",
-                kFullLevel, birds, all.maxFlying, all.logicMicros.size());
-    std::printf("  draw list: %zu images (%zu rotated, %zu tinted), %.1f screens of pixels\n",
-                all.items, all.rotated, all.tinted,
+    const auto line = [](const char* name, const std::vector<double>& v, const char* unit) {
+        std::printf("  %-34s min %8.3f  median %8.3f  p99 %8.3f  max %8.3f %s\n", name,
+                    v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()), Median(v),
+                    Percentile(v, 0.99), Worst(v), unit);
+    };
+    const double logicWorst = Worst(all.logicMicros);
+    const double ratio = Median(all.floorMs) > 0 ? Median(all.drawMs) / Median(all.floorMs) : 0.0;
+    const double frameMedian = Median(all.frameMs);
+    const double frameP99 = Percentile(all.frameMs, 0.99);
+    std::printf(
+        "GamePlay, level %d: %d birds, %d in the air at once; %d restarts: %zu frames of flight, "
+        "%zu with nine in ten in the air (drawn)\n",
+        kFullLevel, birds, all.maxFlying, rounds, all.logicMicros.size(), all.drawMs.size());
+    std::printf("  draw list: %zu images (%zu rotated, %zu flipped, %zu tinted), %.1f screens of pixels\n",
+                all.items, all.rotated, all.flipped, all.tinted,
                 static_cast<double>(all.pixels) / (540.0 * 1080.0));
-    std::printf("  logic frame (headless)       %.1f us (median; target <= %.0f us) %s\n", logic,
-                kLogicTargetMicros, logic <= kLogicTargetMicros ? "ok" : "OVER");
-    std::printf("  drawn frame, 540x1080 sw     %.3f ms (median; %.0f fps possible)\n", draw,
-                draw > 0.0 ? 1000.0 / draw : 0.0);
-    std::printf("  bare-SDL board floor         %.3f ms (platform benchmark, ~120 quads)\n",
-                floor.floorMs);
-    std::printf("  ratio drawn / floor          %.2f\n",
-                floor.floorMs > 0 ? draw / floor.floorMs : 0.0);
-    std::printf("  logic + draw per frame       %.3f ms of the 16.7 ms a 60 Hz frame has\n",
-                draw + logic / 1000.0);
+    line("logic frame (headless, flights)", all.logicMicros, "us");
+    std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
+                logicWorst, all.firstLogicMicros, kLogicTargetMicros,
+                logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
+    line("drawn frame, 540x1080 software", all.drawMs, "ms");
+    line("floor: same draw list, bare SDL", all.floorMs, "ms");
+    std::printf("    ratio of medians %.3f (target <= %.2f) %s\n", ratio, kDrawRatioTarget,
+                ratio <= kDrawRatioTarget ? "ok" : "OVER");
+    line("frame work (logic + draw + present)", all.frameMs, "ms");
+    std::printf("    median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s\n",
+                frameMedian, kFrameMedianTargetMs, frameMedian <= kFrameMedianTargetMs ? "ok" : "OVER",
+                frameP99, kFrameP99TargetMs, frameP99 <= kFrameP99TargetMs ? "ok" : "OVER");
     return 0;
 }

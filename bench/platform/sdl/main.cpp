@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <chrono>
+#include <memory>
+#include <vector>
 #include <algorithm>
 
 #include "board_scene.h"
+#include "platform/sdl/mixer_audio_backend.h"
 #include "frame_cost_bench.h"
 #include "idle_cpu.h"
 #include "startup.h"
@@ -64,6 +68,31 @@ int IdleCpu(const std::string& game) {
     return 0;
 }
 
+// Opening sound as the game does, where there may be no device: the cost on
+// the start-up path (construction) and at the end (destruction), 7 runs.
+void AudioOpen() {
+    std::vector<double> openMs;
+    std::vector<double> closeMs;
+    bool device = false;
+    for (int i = 0; i < 7; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto audio = std::make_unique<platform::MixerAudioBackend>(".");
+        const auto t1 = std::chrono::steady_clock::now();
+        device = audio->hasDevice();
+        audio.reset();
+        const auto t2 = std::chrono::steady_clock::now();
+        openMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        closeMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+    std::sort(openMs.begin(), openMs.end());
+    std::sort(closeMs.begin(), closeMs.end());
+    std::printf(
+        "sound opening (%s): open min %.2f median %.2f max %.2f ms; "
+        "close min %.2f median %.2f max %.2f ms\n",
+        device ? "a device" : "no device", openMs.front(), openMs[3], openMs.back(),
+        closeMs.front(), closeMs[3], closeMs.back());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,5 +107,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--idle-cpu|--startup PATH_TO_PLUMORA]\n", argv[0]);
         return 64;
     }
+    AudioOpen();
     return FrameCost();
 }

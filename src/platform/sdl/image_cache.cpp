@@ -1,5 +1,5 @@
 // ImageCache: lookup, loading (file reading, SVG size, PNG decode), SVG
-// rasterisation by size bucket, eviction.
+// rasterisation at the exact drawn size or by size bucket, eviction.
 
 #include "platform/sdl/image_cache.h"
 
@@ -34,11 +34,12 @@ bool HasExtension(std::string_view name) {
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
-                       std::size_t budgetBytes)
+                       std::size_t budgetBytes, Sizing sizing)
     : renderer(renderer), artFolder(std::move(artFolder)), budget(budgetBytes) {
     SDL_RendererInfo info{};
     linearScaling = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    exact = sizing == Sizing::Exact || (sizing == Sizing::ByRenderer && !linearScaling);
 }
 
 ImageCache::~ImageCache() {
@@ -141,29 +142,82 @@ bool ImageCache::Load(std::string_view name, Source& source, AssetError& error) 
     }
     source.width = static_cast<float>(surface->w);
     source.height = static_cast<float>(surface->h);
-    const bool kept = Keep(source, 0, surface, error) != nullptr;
+    const bool kept = Keep(source, RasterKey{}, surface, error) != nullptr;
     SDL_FreeSurface(surface);
     return kept;
 }
 
-SDL_Texture* ImageCache::Rasterize(Source& source, int bucket, AssetError& error) {
+namespace {
+
+// Mirrors a 32-bit surface in place.
+void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const int w = surface->w;
+    const int h = surface->h;
+    if (flipX) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            std::reverse(row, row + w);
+        }
+    }
+    if (flipY) {
+        for (int y = 0; y < h / 2; ++y) {
+            std::swap_ranges(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                             pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch + w * 4,
+                             pixels + static_cast<std::ptrdiff_t>(h - 1 - y) * surface->pitch);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+// The raster stretched (once) to exactly w x h where the picture's own shape
+// leaves it a pixel off, or drawn squashed.
+SDL_Surface* ToExactSize(SDL_Surface* surface, int w, int h) {
+    if (surface->w == w && surface->h == h) return surface;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
+    if (exact != nullptr) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(surface, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(surface);
+    return exact;
+}
+
+}  // namespace
+
+SDL_Texture* ImageCache::Rasterize(Source& source, const RasterKey& key, AssetError& error) {
     SDL_RWops* rw =
         SDL_RWFromConstMem(source.document.data(), static_cast<int>(source.document.size()));
-    // Only the long side is given: the picture keeps its own shape.
-    const bool wide = source.width >= source.height;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
+    SDL_Surface* surface = nullptr;
+    if (exact) {
+        // Fitted inside the box in the picture's own shape, then made exact.
+        surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
+    } else {
+        // Only the long side is given: the picture keeps its own shape.
+        const bool wide = source.width >= source.height;
+        surface = IMG_LoadSizedSVG_RW(rw, wide ? key.width : 0, wide ? 0 : key.width);
+    }
     SDL_RWclose(rw);
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
         error.reason = std::string("cannot be rasterised: ") + IMG_GetError();
         if (surface != nullptr) SDL_FreeSurface(surface);
         return nullptr;
     }
-    Raster* r = Keep(source, bucket, surface, error);
+    if (exact) {
+        surface = ToExactSize(surface, key.width, key.height);
+        if (surface == nullptr) {
+            error.reason = std::string("cannot be sized: ") + SDL_GetError();
+            return nullptr;
+        }
+        if (key.flipX || key.flipY) Mirror(surface, key.flipX, key.flipY);
+    }
+    Raster* r = Keep(source, key, surface, error);
     SDL_FreeSurface(surface);
     return r != nullptr ? r->texture : nullptr;
 }
 
-ImageCache::Raster* ImageCache::Keep(Source& source, int bucket, SDL_Surface* surface,
+ImageCache::Raster* ImageCache::Keep(Source& source, const RasterKey& key, SDL_Surface* surface,
                                      AssetError& error) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture == nullptr) {
@@ -175,8 +229,14 @@ ImageCache::Raster* ImageCache::Keep(Source& source, int bucket, SDL_Surface* su
     ++loads;
     const std::size_t size = static_cast<std::size_t>(surface->w) * surface->h * 4;
     bytes += size;
-    source.rasters.push_back({bucket, texture, size, frame});
+    source.rasters.push_back({key, texture, size, frame});
     return &source.rasters.back();
+}
+
+void ImageCache::Drop(Source& source, std::size_t raster) {
+    SDL_DestroyTexture(source.rasters[raster].texture);
+    bytes -= source.rasters[raster].bytes;
+    source.rasters.erase(source.rasters.begin() + static_cast<std::ptrdiff_t>(raster));
 }
 
 void ImageCache::Fail(std::string_view name, Source& source, const AssetError& error, bool log) {
@@ -184,52 +244,65 @@ void ImageCache::Fail(std::string_view name, Source& source, const AssetError& e
     if (log) engine::Log::Error("image \"" + std::string(name) + "\": " + error.Message());
 }
 
-SDL_Texture* ImageCache::Get(std::string_view given, float drawnWidth, float drawnHeight) {
+ImageCache::Drawn ImageCache::Get(std::string_view given, float drawnWidth, float drawnHeight,
+                                  bool flipX, bool flipY) {
     const std::string_view name = FullName(given);
     Source& source = Find(name);
-    if (source.failed) return nullptr;
+    if (source.failed) return {};
     AssetError error;
     if (source.file.empty() && !Load(name, source, error)) {
         Fail(name, source, error, true);
-        return nullptr;
+        return {};
     }
-    int bucket = 0;
-    if (source.svg) {
+    RasterKey key;
+    if (source.svg && exact) {
+        // The software renderer draws a float rectangle at its whole pixels.
+        key = {static_cast<int>(drawnWidth), static_cast<int>(drawnHeight), flipX, flipY};
+        if (key.width <= 0 || key.height <= 0) return {};
+    } else if (source.svg) {
         // Enough resolution for the larger of the two drawn scales.
         const float scale = std::max(drawnWidth / source.width, drawnHeight / source.height);
-        bucket = SizeBucket(std::max(source.width, source.height) * scale);
+        key.width = SizeBucket(std::max(source.width, source.height) * scale);
     }
+    const bool mirrored = key.flipX || key.flipY;
     for (Raster& r : source.rasters) {
-        if (r.bucket == bucket || !source.svg) {
+        if (r.key == key || !source.svg) {
             r.lastFrame = frame;
-            return r.texture;
+            return {r.texture, mirrored};
         }
     }
-    SDL_Texture* texture = Rasterize(source, bucket, error);
+    SDL_Texture* texture = Rasterize(source, key, error);
     if (texture == nullptr) Fail(name, source, error, true);
-    return texture;
+    return {texture, mirrored && texture != nullptr};
 }
 
 void ImageCache::EndFrame() {
     ++frame;
-    if (bytes <= budget) return;
-    while (bytes > budget) {
-        Raster* oldest = nullptr;
-        Source* owner = nullptr;
+    // Now and then, what has not been drawn for a while goes.
+    if (frame % 64 == 0) {
         for (auto& [name, source] : sources) {
             if (!source.svg) continue;  // a PNG cannot be made again cheaply
-            for (Raster& r : source.rasters) {
+            for (std::size_t i = source.rasters.size(); i-- > 0;) {
+                if (source.rasters[i].lastFrame + kIdleFrames < frame) Drop(source, i);
+            }
+        }
+    }
+    while (bytes > budget) {
+        Source* owner = nullptr;
+        std::size_t oldest = 0;
+        for (auto& [name, source] : sources) {
+            if (!source.svg) continue;
+            for (std::size_t i = 0; i < source.rasters.size(); ++i) {
+                const Raster& r = source.rasters[i];
                 if (r.lastFrame + 1 >= frame) continue;  // drawn last frame
-                if (oldest == nullptr || r.lastFrame < oldest->lastFrame) {
-                    oldest = &r;
+                if (owner == nullptr || r.lastFrame < owner->rasters[oldest].lastFrame) {
                     owner = &source;
+                    oldest = i;
                 }
             }
         }
-        if (oldest == nullptr) return;
-        SDL_DestroyTexture(oldest->texture);
-        bytes -= oldest->bytes;
-        owner->rasters.erase(owner->rasters.begin() + (oldest - owner->rasters.data()));
+        if (owner == nullptr) return;
+        Drop(*owner, oldest);
     }
 }
 

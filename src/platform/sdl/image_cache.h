@@ -2,9 +2,12 @@
 // Pictures for the renderer, by the name the game draws them with: a path
 // below the art folder ("birds/00_red_body.svg"; without an extension .svg,
 // then .png, is tried). PNGs load once at their own size. SVGs are rasterised
-// at the size they are drawn at on this screen, rounded to a size bucket so a
-// pulsing sprite reuses one texture, and every bucket is kept until the
-// cache outgrows its budget. A file that is missing or unreadable is reported
+// at the size they are drawn at on this screen. For SDL's software renderer
+// that is the exact pixel size, mirrored as drawn, so a draw is a plain copy:
+// its scaled and flipped copies cost several times the plain one. A GPU
+// scales for free, so there sizes are rounded to a bucket and fewer rasters
+// are made. Rasters not drawn for a while, and the least recently drawn ones
+// over the budget, are dropped. A file that is missing or unreadable is reported
 // once, naming the file; Preload finds such files at start-up, and then
 // every SVG is proved to rasterise a few at a time (DecodeProof).
 
@@ -27,10 +30,18 @@ namespace platform {
 
 class ImageCache {
 public:
-    static constexpr std::size_t kDefaultBudgetBytes = 192u << 20;
+    static constexpr std::size_t kDefaultBudgetBytes = 32u << 20;
+    // Frames a raster may go undrawn before it is dropped (10 s at 60 Hz).
+    static constexpr std::uint64_t kIdleFrames = 600;
+
+    enum class Sizing {
+        ByRenderer,  // Exact for the software renderer, else Buckets
+        Exact,       // the drawn pixel size, mirror included
+        Buckets,     // rounded long side (SizeBucket), drawn scaled
+    };
 
     ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
-               std::size_t budgetBytes = kDefaultBudgetBytes);
+               std::size_t budgetBytes = kDefaultBudgetBytes, Sizing sizing = Sizing::ByRenderer);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -49,7 +60,15 @@ public:
 
     // The texture to draw `name` at that pixel size; nullptr when the picture
     // cannot be had (logged on the first failure only).
-    SDL_Texture* Get(std::string_view name, float drawnWidth, float drawnHeight);
+    SDL_Texture* Get(std::string_view name, float drawnWidth, float drawnHeight) {
+        return Get(name, drawnWidth, drawnHeight, false, false).texture;
+    }
+    struct Drawn {
+        SDL_Texture* texture = nullptr;
+        bool mirrored = false;  // the flips asked for are in the texture already
+    };
+    // The same for a picture drawn mirrored.
+    Drawn Get(std::string_view name, float drawnWidth, float drawnHeight, bool flipX, bool flipY);
 
     // The long side an SVG is rasterised at for a drawn long side of `pixels`.
     static int SizeBucket(float pixels);
@@ -62,8 +81,17 @@ public:
     std::size_t residentBytes() const { return bytes; }
 
 private:
+    // What a raster was made for: the exact size and mirror (Exact), or the
+    // bucket in `width` (Buckets); a PNG has one, all zero.
+    struct RasterKey {
+        int width = 0;
+        int height = 0;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const RasterKey&) const = default;
+    };
     struct Raster {
-        int bucket = 0;
+        RasterKey key;
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
@@ -75,15 +103,16 @@ private:
         std::string document;  // the SVG text, kept to rasterise new sizes
         float width = 0.0f;    // natural size
         float height = 0.0f;
-        std::vector<Raster> rasters;  // a PNG has one, bucket 0
+        std::vector<Raster> rasters;  // a PNG has one
     };
 
     // One source per file: "birds/a" and "birds/a.svg" share it.
     std::string_view FullName(std::string_view name);
     Source& Find(std::string_view fullName);
     bool Load(std::string_view name, Source& source, AssetError& error);
-    SDL_Texture* Rasterize(Source& source, int bucket, AssetError& error);
-    Raster* Keep(Source& source, int bucket, SDL_Surface* surface, AssetError& error);
+    SDL_Texture* Rasterize(Source& source, const RasterKey& key, AssetError& error);
+    Raster* Keep(Source& source, const RasterKey& key, SDL_Surface* surface, AssetError& error);
+    void Drop(Source& source, std::size_t raster);
     // Preload returns its errors; a failure found while drawing is logged.
     void Fail(std::string_view name, Source& source, const AssetError& error, bool log);
 
@@ -91,6 +120,7 @@ private:
     // A GPU filters a scaled picture for free; the software renderer's linear
     // filter costs several times its plain blit, so it keeps nearest.
     bool linearScaling = false;
+    bool exact = false;
     std::filesystem::path artFolder;
     std::size_t budget;
     std::size_t bytes = 0;

@@ -18,10 +18,12 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder)
                              SDL_GetError() + ")");
         return;
     }
+    audioSubsystem = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The subsystem stays until the end: closing it right after a failed
+        // open can wait ~100 ms for the driver, on the start-up path.
         engine::Log::Warning(std::string("sound: no audio device, playing silently (") +
                              Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open = true;
@@ -30,7 +32,10 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder)
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (!open) return;
+    if (!open) {
+        if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips) {
         if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);

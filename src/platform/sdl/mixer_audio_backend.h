@@ -59,6 +59,7 @@ private:
 
     std::filesystem::path assetFolder;
     bool open = false;
+    bool audioSubsystem = false;  // SDL's audio is ours to quit
     int frequency = 0;
     Uint16 format = 0;
     int outputChannels = 0;

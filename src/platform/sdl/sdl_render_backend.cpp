@@ -65,13 +65,16 @@ void SdlRenderBackend::DrawImage(const engine::ImageDraw& image) {
         DrawRectangle(image);
         return;
     }
-    SDL_Texture* texture = images.Get(image.image, image.size.x, image.size.y);
+    const ImageCache::Drawn drawn =
+        images.Get(image.image, image.size.x, image.size.y, image.flipX, image.flipY);
+    SDL_Texture* texture = drawn.texture;
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
     const SDL_FRect dst = RectAround(image.center, image.size);
-    const int flip =
-        (image.flipX ? SDL_FLIP_HORIZONTAL : 0) | (image.flipY ? SDL_FLIP_VERTICAL : 0);
+    const int flip = drawn.mirrored ? 0
+                                    : (image.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                          (image.flipY ? SDL_FLIP_VERTICAL : 0);
     if (image.rotation == 0.0f && flip == 0) {
         SDL_RenderCopyF(sdl, texture, nullptr, &dst);
     } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/svg_size.h"
 #include "sdl_test_support.h"
@@ -71,17 +73,69 @@ protected:
     ImageCache cache;
 };
 
-TEST_F(ImageCacheTest, SvgIsRasterisedAtTheDrawnSizeInItsOwnShape) {
-    SDL_Texture* t = cache.Get("shapes/wide.svg", 300.0f, 150.0f);
+// The software renderer copies a texture of the drawn size without scaling.
+TEST_F(ImageCacheTest, ForTheSoftwareRendererAnSvgIsRasterisedAtTheExactDrawnSize) {
+    for (const auto& [w, h, expected] : {std::tuple{300.0f, 150.0f, std::pair{300, 150}},
+                                         std::tuple{299.9f, 150.2f, std::pair{299, 150}},
+                                         std::tuple{40.0f, 200.0f, std::pair{40, 200}}}) {
+        SDL_Texture* t = cache.Get("shapes/wide.svg", w, h);
+        ASSERT_NE(t, nullptr) << w;
+        EXPECT_EQ(SizeOf(t), expected) << w << "x" << h << ": whole pixels, as SDL draws it";
+    }
+    const auto loads = cache.textureLoads();
+    EXPECT_EQ(cache.Get("shapes/wide", 300.4f, 150.9f), cache.Get("shapes/wide.svg", 300.0f, 150.0f));
+    EXPECT_EQ(cache.textureLoads(), loads) << "the same pixels: the same texture";
+    EXPECT_EQ(cache.Get("shapes/wide.svg", 0.5f, 10.0f), nullptr) << "nothing to draw";
+}
+
+// Mirrored in the texture, so the draw is a plain copy; each mirror is its
+// own raster, and the colours land where the mirror puts them.
+TEST_F(ImageCacheTest, AMirroredDrawGetsAMirroredRaster) {
+    sdl_test::WriteText(folder / "halves.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                        "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                        "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>");
+    const ImageCache::Drawn plain = cache.Get("halves.svg", 20.0f, 10.0f, false, false);
+    const ImageCache::Drawn mirrored = cache.Get("halves.svg", 20.0f, 10.0f, true, false);
+    ASSERT_NE(plain.texture, nullptr);
+    ASSERT_NE(mirrored.texture, nullptr);
+    EXPECT_FALSE(plain.mirrored);
+    EXPECT_TRUE(mirrored.mirrored);
+    EXPECT_NE(plain.texture, mirrored.texture);
+    SDL_Renderer* r = target.renderer();
+    const SDL_Rect dst{0, 0, 20, 10};
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, mirrored.texture, nullptr, &dst);
+    Uint32 left = 0;
+    Uint32 right = 0;
+    const SDL_Rect leftPixel{2, 5, 1, 1};
+    const SDL_Rect rightPixel{17, 5, 1, 1};
+    SDL_RenderReadPixels(r, &leftPixel, SDL_PIXELFORMAT_RGBA8888, &left, 4);
+    SDL_RenderReadPixels(r, &rightPixel, SDL_PIXELFORMAT_RGBA8888, &right, 4);
+    EXPECT_EQ(left, 0x0000ffffu) << "blue on the left once mirrored";
+    EXPECT_EQ(right, 0xff0000ffu);
+}
+
+// A GPU scales for free: there the long side is rounded to a bucket, and
+// the picture keeps its own shape.
+TEST_F(ImageCacheTest, InBucketsAnSvgIsRasterisedAtTheDrawnSizeInItsOwnShape) {
+    ImageCache buckets(target.renderer(), folder.path(), ImageCache::kDefaultBudgetBytes,
+                       ImageCache::Sizing::Buckets);
+    SDL_Texture* t = buckets.Get("shapes/wide.svg", 300.0f, 150.0f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(SizeOf(t), (std::pair{304, 152}));
     // Drawn squashed: the larger scale decides, so it is never blurred up.
-    SDL_Texture* tall = cache.Get("tall", 40.0f, 200.0f);
+    SDL_Texture* tall = buckets.Get("tall", 40.0f, 200.0f);
     ASSERT_NE(tall, nullptr);
     EXPECT_EQ(SizeOf(tall).second, 200);
+    EXPECT_FALSE(buckets.Get("tall", 40.0f, 200.0f, true, false).mirrored)
+        << "the GPU mirrors as it draws";
 }
 
-TEST_F(ImageCacheTest, SameBucketReusesTheTextureAndANewSizeRasterisesAgain) {
+TEST_F(ImageCacheTest, InBucketsTheSameBucketReusesTheTextureAndANewSizeRasterisesAgain) {
+    ImageCache cache(target.renderer(), folder.path(), ImageCache::kDefaultBudgetBytes,
+                     ImageCache::Sizing::Buckets);
     SDL_Texture* first = cache.Get("tall.svg", 48.0f, 96.0f);
     const auto loads = cache.textureLoads();
     // A pulse of a few pixels stays in the bucket.
@@ -165,6 +219,25 @@ TEST_F(ImageCacheTest, OverBudgetTheLeastRecentlyDrawnSizesGoFirst) {
     EXPECT_NE(small.Get("tall.svg", 256.0f, 512.0f), nullptr);
     EXPECT_EQ(small.textureLoads(), loads + 1);  // the oldest had gone
     (void)a;
+}
+
+// Sizes a breathing or flying picture passed through go once nobody draws
+// them; what is still drawn stays.
+TEST_F(ImageCacheTest, RastersNotDrawnForAWhileAreDropped) {
+    cache.Get("tall.svg", 30.0f, 60.0f);
+    cache.Get("flat.png", 10.0f, 20.0f);
+    const std::size_t both = cache.residentBytes();
+    for (std::uint64_t f = 0; f <= ImageCache::kIdleFrames + 64; ++f) {
+        cache.Get("tall.svg", 31.0f, 62.0f);
+        cache.EndFrame();
+    }
+    const auto loads = cache.textureLoads();
+    EXPECT_EQ(cache.residentBytes(), both - 30 * 60 * 4 + 31 * 62 * 4);
+    cache.Get("tall.svg", 31.0f, 62.0f);
+    cache.Get("flat.png", 10.0f, 20.0f);
+    EXPECT_EQ(cache.textureLoads(), loads) << "the drawn size and the PNG stay";
+    cache.Get("tall.svg", 30.0f, 60.0f);
+    EXPECT_EQ(cache.textureLoads(), loads + 1) << "the idle size had gone";
 }
 
 }  // namespace
