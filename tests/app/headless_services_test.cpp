@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/headless_host.h"
+#include "engine/ui/ui_controls.h"
 #include "headless_fixture.h"
+#include "platform/ads/house_banner.h"
 
 namespace app {
 namespace {
@@ -81,6 +84,34 @@ TEST(HeadlessServices, NoAdsStopsTheBannerAndAppOpenAdsButTheGamePlays) {
         EXPECT_NE(e["name"], "OPEN_APP_ADS_LOAD_FAIL");
     }
     EXPECT_EQ(none[0]["level"], 1);
+}
+
+// The window's banner strip sits in the room the playing screen keeps below
+// the booster row, on every portrait shape the window allows.
+TEST(HeadlessServices, TheBannerStripLeavesTheBoosterRowWhereItIs) {
+    for (const engine::ScreenSize size : {engine::ScreenSize{720, 1080}, engine::ScreenSize{540, 1080},
+                                          engine::ScreenSize{1080, 2592}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        testing::ResetClassWide();
+        HeadlessOptions o = testing::SmallGame();
+        o.size = size;
+        HeadlessHost host(o, PLUMORA_ASSET_DIR);
+        std::string error;
+        ASSERT_TRUE(host.RegisterGame(error)) << error;
+        host.Start();
+        host.Advance(6'000'000);
+        const engine::PixelRect reload = engine::FindControl(host.world(), "reload").rect;
+        ASSERT_GT(reload.height, 0.0f);
+        platform::HouseBanner::Show(host.world());
+        host.Advance(20'000);
+        const engine::ControlInfo banner =
+            engine::FindControl(host.world(), platform::HouseBanner::kName);
+        ASSERT_TRUE(banner.shown);
+        EXPECT_EQ(engine::FindControl(host.world(), "reload").rect, reload) << "nothing moved";
+        EXPECT_LE(reload.y + reload.height, banner.rect.y) << "the boosters stay clear of it";
+        EXPECT_NEAR(banner.rect.y + banner.rect.height, static_cast<float>(size.height), 1.0f);
+        EXPECT_NEAR(banner.rect.width, static_cast<float>(size.width), 1.0f);
+    }
 }
 
 }  // namespace
