@@ -18,6 +18,11 @@
 #include "play/bough_controller.h"
 #include "play/load_level.h"
 
+#if PLUMORA_HAVE_UI
+#include "engine/game_object.h"
+#include "ui/hack_lv.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -42,6 +47,7 @@ private:
     void PressControl(const Command& c, const std::string& name);
     void Key(const Command& c);
     void EndAd(const Command& c);
+    void TypeLevel(const Command& c);
     void Dump();
 
     HeadlessHost& host;
@@ -115,6 +121,21 @@ void ScriptRun::EndAd(const Command& c) {
     if (!ended) Note(c, "no full-screen ad is showing");
 }
 
+// Only the ad-free build has the field to type in.
+void ScriptRun::TypeLevel(const Command& c) {
+#if PLUMORA_HAVE_UI
+    std::vector<ui::HackLV*> fields;
+    host.world().FindObjectsOfType(fields, true);
+    for (ui::HackLV* field : fields) {
+        if (field->noAds) {
+            field->Type(c.text);
+            return;
+        }
+    }
+#endif
+    Note(c, "this build has no developer level field");
+}
+
 void ScriptRun::Dump() {
     // Strings the game holds need not be valid UTF-8 (a pref-string can be
     // anything); replace bad bytes rather than lose the line.
@@ -160,7 +181,7 @@ bool ScriptRun::Execute(const Command& c) {
             Key(c);
             break;
         case CommandKind::TypeLevel:
-            Note(c, "this build has no developer level field");
+            TypeLevel(c);
             break;
         case CommandKind::AdWatch:
         case CommandKind::AdClose:

@@ -102,6 +102,8 @@ public:
     void OnClickNextLevel();
     void OnClickReload();
     engine::Routine ReloadMap();
+    // The developer level field (load_level_hack.cpp).
+    void HackLevel(std::string_view text);
 
     // Board layout and skins.
     void InitBough();

@@ -19,6 +19,9 @@ public:
     virtual bool PopupShowing() const = 0;
     // The floating "No More Move!" message.
     virtual void ShowNoMoreMove(std::string_view message) = 0;
+    // The short "No internet access!" message, and the no-internet panel.
+    virtual void ShowNetworkError() = 0;
+    virtual void NoInternet() = 0;
     virtual void ShowRate() = 0;
     // Canvas sorting order of the shop button (raised above the victory panel).
     virtual void SetShopButtonSortingOrder(int order) = 0;
@@ -28,6 +31,7 @@ public:
     virtual void SetLevelShowRate(int level) = 0;
     virtual int timeShowRate() const = 0;
     virtual bool rateClicked() const = 0;
+    virtual void SetRateClicked(bool value) = 0;
     // The player left for the store page from the rating popup.
     virtual bool outFromRate() const = 0;
     virtual void SetOutFromRate(bool value) = 0;

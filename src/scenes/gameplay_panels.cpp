@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/layout.h"
+#include "scenes/panel_parts.h"
 #include "scenes/play_on_enable.h"
 #include "scenes/ui_animations.h"
 #include "scenes/ui_builder.h"
@@ -21,29 +22,26 @@
 
 namespace scenes {
 
-namespace {
-
 using namespace ui_builder;
-
-constexpr float kToastRise = 0.0f;
 
 engine::GameObject* Popup(engine::World& world, const GamePlayObjects& objects,
                           const GameContent& content, const std::string& name,
-                          const std::string& closeState) {
+                          const std::string& closeState, Animated animated) {
     engine::Canvas* canvas = CameraCanvas(world, objects.camera, name, layout::kPopupOrder);
     Picture(canvas->gameObject(), "", layout::kBackdrop);  // stops taps to the board
     engine::GameObject* panel = Element(world, canvas->transform(), "panel", layout::kCentre,
                                         layout::kPanelPosition, layout::kPanelSize);
     Picture(*panel, content.art.Ui("ui/panel/frame"));
-    panel->AddComponent<engine::Animator>()->SetController(PanelController(closeState));
-    panel->AddComponent<PlayOnEnable>()->state = "open";
+    engine::GameObject& moving = animated == Animated::card ? *panel : canvas->gameObject();
+    moving.AddComponent<engine::Animator>()->SetController(PanelController(closeState));
+    moving.AddComponent<PlayOnEnable>()->state = "open";
     return &canvas->gameObject();
 }
 
 engine::GameObject* WideButton(engine::World& world, const GameContent& content,
                                engine::Transform& parent, const std::string& name, const char* role,
                                engine::Vector2 position, const std::string& text,
-                               engine::Vector2 textPosition = {}) {
+                               engine::Vector2 textPosition) {
     engine::GameObject* button =
         Element(world, parent, name, layout::kCentre, position, layout::kWideButtonSize);
     Picture(*button, content.art.Ui(role));
@@ -54,6 +52,31 @@ engine::GameObject* WideButton(engine::World& world, const GameContent& content,
     label->outlineColor = layout::kTextOutline;
     return button;
 }
+
+engine::GameObject* CloseButton(engine::World& world, const GameContent& content,
+                                engine::Transform& card, const std::string& name) {
+    engine::GameObject* close = Element(world, card, name, layout::kCentre,
+                                        layout::kCloseButtonPosition, layout::kCloseButtonSize);
+    Picture(*close, content.art.Ui("ui/button/close"));
+    ButtonOn(*close, nullptr);
+    return close;
+}
+
+engine::GameObject* TitleRibbon(engine::World& world, const GameContent& content,
+                                engine::Transform& card, const std::string& title) {
+    engine::GameObject* ribbon = Element(world, card, "ribbon", layout::kCentre,
+                                         layout::kRibbonPosition, layout::kRibbonSize);
+    Picture(*ribbon, content.art.Ui("ui/panel/ribbon"));
+    engine::Text* text = Label(world, ribbon->transform(), "text", title, layout::kRibbonFontSize,
+                               layout::kTextWhite, layout::kRibbonTextPosition);
+    text->outlineWidth = layout::kOutlineWidth;
+    text->outlineColor = layout::kTextOutline;
+    return ribbon;
+}
+
+namespace {
+
+constexpr float kToastRise = 0.0f;
 
 void BuildVictory(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     engine::GameObject* victory = Popup(world, objects, content, "victory", "victory_close");
@@ -78,14 +101,8 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
     engine::GameObject* laurel = Element(world, panel, "laurel", layout::kCentre,
                                          layout::kLaurelPosition, layout::kLaurelSize);
     Picture(*laurel, content.art.Ui("ui/victory/laurel"));
-    engine::GameObject* ribbon = Element(world, panel, "ribbon", layout::kCentre,
-                                         layout::kRibbonPosition, layout::kRibbonSize);
-    Picture(*ribbon, content.art.Ui("ui/panel/ribbon"));
-    engine::Text* title =
-        Label(world, ribbon->transform(), "text", "WELL DONE!", layout::kRibbonFontSize,
-              layout::kTextWhite, layout::kRibbonTextPosition);
-    title->outlineWidth = layout::kOutlineWidth;
-    title->outlineColor = layout::kTextOutline;
+    // The title is drawn above the burst's rays, which would wash it out.
+    NestedCanvas(*TitleRibbon(world, content, panel, "WELL DONE!"), layout::kVictoryTitleOrder);
 
     engine::GameObject* coin = Element(world, panel, "reward_coin", layout::kCentre,
                                        layout::kRewardCoinPosition, layout::kRewardCoinSize);
@@ -105,31 +122,6 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
         WideButton(world, content, panel, "next", "ui/button/green", layout::kNextPosition, "NEXT");
     objects.victory = victory;
     victory->SetActive(false);
-}
-
-void BuildRating(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
-    engine::GameObject* rate = Popup(world, objects, content, "rate", "rate_close");
-    engine::Transform& panel = *rate->transform().GetChild(0);
-    Label(world, panel, "title", "Enjoying Plumora?", layout::kPanelFontSize, layout::kPanelText,
-          layout::kRateTextPosition, {800.0f, 100.0f});
-    engine::GameObject* stars = Element(world, panel, "stars", layout::kCentre,
-                                        layout::kRateStarsPosition, {760.0f, 140.0f});
-    for (int i = 0; i < 5; ++i) {
-        engine::GameObject* star = Element(
-            world, stars->transform(), "star" + std::to_string(i + 1), layout::kCentre,
-            {(static_cast<float>(i) - 2.0f) * layout::kStarSpacing, 0.0f}, layout::kStarSize);
-        Picture(*star, content.art.Ui("ui/star/empty"));
-    }
-    Label(world, panel, "question", "Tap a star to rate us", layout::kPanelFontSize * 0.8f,
-          layout::kPanelText, layout::kRateQuestionPosition, {800.0f, 90.0f});
-    WideButton(world, content, panel, "ratenow", "ui/button/blue", layout::kRateButtonPosition,
-               "RATE");
-    objects.rateClose = Element(world, panel, "close-rate", layout::kCentre,
-                                layout::kCloseButtonPosition, layout::kCloseButtonSize);
-    Picture(*objects.rateClose, content.art.Ui("ui/button/close"));
-    ButtonOn(*objects.rateClose, nullptr);
-    objects.rateUS = rate;
-    rate->SetActive(false);
 }
 
 engine::Template MessageTemplate(const GameContent& content, const std::string& name,

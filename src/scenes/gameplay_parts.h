@@ -40,6 +40,17 @@ struct GamePlayObjects {
     engine::GameObject* spawnCoin = nullptr;
     engine::GameObject* rateUS = nullptr;
     engine::GameObject* rateClose = nullptr;
+    engine::GameObject* rateNow = nullptr;
+    std::vector<engine::GameObject*> stars;  // left to right
+
+    engine::GameObject* setting = nullptr;  // the settings panel
+    engine::GameObject* settingClose = nullptr;
+    engine::GameObject* privacy = nullptr;
+    std::vector<engine::GameObject*> switches;  // music, sfx, vibrate, darktheme
+    engine::GameObject* developerField = nullptr;
+    engine::GameObject* noInternet = nullptr;
+    std::vector<engine::GameObject*> noInternetClose;  // the cross and the OK button
+    engine::GameObject* bannerView = nullptr;
     engine::GameObject* particleLeft = nullptr;
     engine::GameObject* particleRight = nullptr;
     engine::GameObject* particleTop = nullptr;
@@ -50,5 +61,10 @@ struct GamePlayObjects {
 void BuildBoard(engine::World& world, const GameContent& content, GamePlayObjects& objects);
 void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects& objects);
 void BuildPanels(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+// The rating popup.
+void BuildRating(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+// The settings panel (its switches and the developer level field), the
+// no-internet panel and the banner's place.
+void BuildScreens(engine::World& world, const GameContent& content, GamePlayObjects& objects);
 
 }  // namespace scenes

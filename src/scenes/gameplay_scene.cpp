@@ -19,6 +19,10 @@
 #include "scenes/services_object.h"
 #include "scenes/shop_panel.h"
 #include "services/app_lovin_initializer.h"
+#include "services/popup_rate.h"
+#include "services/rate_manager.h"
+#include "services/switch.h"
+#include "ui/hack_lv.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -96,6 +100,9 @@ void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameConte
     screens.btnShop = o.shop;
     screens.background = o.background;
     screens.rateUS = o.rateUS;
+    screens.setting = o.setting;
+    screens.noInternet = o.noInternet;
+    screens.bannerView = o.bannerView;
     screens.victory = o.victory;
     screens.goldBar = o.goldBar;
     screens.toast = o.toast;
@@ -128,6 +135,47 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
         o.goldBar, ui, +[](ui::UIManager& u) { u.OnGoldBarClick(); });
     OnClick(
         o.rateClose, ui, +[](ui::UIManager& u) { u.DisableRate(); });
+    OnClick(
+        o.settingClose, ui, +[](ui::UIManager& u) { u.DisableSetting(); });
+    OnClick(
+        o.privacy, ui, +[](ui::UIManager& u) { u.OnClickPrivacy(); });
+    OnClick(
+        o.hideUi, ui, +[](ui::UIManager& u) { u.HideUI(); });
+    for (engine::GameObject* close : o.noInternetClose) {
+        OnClick(
+            close, ui, +[](ui::UIManager& u) { u.DisableNoInternet(); });
+    }
+    for (engine::GameObject* object : o.switches) {
+        const engine::Handle<services::Switch> control = object->GetComponent<services::Switch>();
+        OnClick(
+            object, control, +[](services::Switch& s) { s.OnClickButton(); });
+    }
+    if (o.developerField != nullptr) {
+        const engine::Handle<ui::HackLV> field = o.developerField->GetComponent<ui::HackLV>();
+        OnClick(
+            o.developerField, field, +[](ui::HackLV& f) { f.OnClickField(); });
+    }
+}
+
+// The popup's controller sits on the popup; each star rates with its number.
+void WireRating(const GameContent& content, const GamePlayObjects& o) {
+    if (o.rateUS == nullptr) return;
+    auto* popup = o.rateUS->AddComponent<services::PopupRate>();
+    popup->Stars = o.stars;
+    popup->btnRate = o.rateNow;
+    popup->mail = content.settings.feedbackMail;
+    popup->subject = content.settings.feedbackSubject;
+    popup->body = content.settings.feedbackBody;
+    popup->storeUrl = content.settings.storeUrl;
+    const engine::Handle<services::PopupRate> rate = popup;
+    for (std::size_t i = 0; i < o.stars.size(); ++i) {
+        const int star = static_cast<int>(i) + 1;
+        o.stars[i]->GetComponent<engine::Button>()->AddListener([rate, star] {
+            if (rate) rate->ClickRate(star);
+        });
+    }
+    OnClick(
+        o.rateNow, rate, +[](services::PopupRate& r) { r.OnClickRateNow(); });
 }
 
 }  // namespace
@@ -139,10 +187,12 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     BuildBoard(world, content, objects);
     BuildHud(world, content, objects);
     BuildPanels(world, content, objects);
+    BuildScreens(world, content, objects);
     engine::EventSystem::Ensure(world);
 
     engine::GameObject* uiObject = world.CreateObject("UIManager");
     auto* screens = uiObject->AddComponent<ui::UIManager>();
+    uiObject->AddComponent<services::RateManager>()->review = content.outside.review;
     engine::GameObject* flowObject = world.CreateObject("GameController");
     auto* level = flowObject->AddComponent<play::LoadLevel>();
     auto* game = flowObject->AddComponent<play::GameManager>();
@@ -152,6 +202,7 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     level->gameManager = game;
     WireScreens(*screens, *level, content, objects);
     WireButtons(*level, *screens, objects);
+    WireRating(content, objects);
     economy::VictoryBonus* bonus = WireVictoryBonus(*level, objects);
     screens->shop = BuildShopPanel(world, content, objects, *screens, &AdvertVideos());
     auto* routing = flowObject->AddComponent<RewardRouting>();

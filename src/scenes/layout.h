@@ -33,6 +33,7 @@ inline constexpr int kMarkerOrder = 8;  // level-2 legal / illegal markers
 inline constexpr int kHandOrder = 9;    // over the board and HUD, under the panels
 inline constexpr int kPopupOrder = 10;  // victory and rating panels
 inline constexpr int kVictoryPictureOrder = 11;
+inline constexpr int kVictoryTitleOrder = 12;  // the ribbon's title above the burst
 inline constexpr int kConfettiOrder = 13;
 inline constexpr int kGoldBarOrder = 15;  // the wallet stays readable over the panel
 inline constexpr int kMessageOrder = 20;

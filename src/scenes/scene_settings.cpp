@@ -126,6 +126,12 @@ bool ParseSceneSettings(const std::string& text, const std::string& fileName, Sc
     }
     if (!reader.String(root, "privacyUrl", settings.privacyUrl)) return false;
     if (!reader.String(root, "storeUrl", settings.storeUrl)) return false;
+    if (const auto feedback = root.find("feedback"); feedback != root.end()) {
+        if (!feedback->is_object()) return reader.Fail("feedback", "must be an object");
+        if (!reader.String(*feedback, "mail", settings.feedbackMail)) return false;
+        if (!reader.String(*feedback, "subject", settings.feedbackSubject)) return false;
+        if (!reader.String(*feedback, "body", settings.feedbackBody)) return false;
+    }
     if (const auto ads = root.find("ads"); ads != root.end()) {
         if (!ads->is_object()) return reader.Fail("ads", "must be an object");
         if (!reader.String(*ads, "sdkKey", settings.sdkKey)) return false;

@@ -25,6 +25,10 @@ struct SceneSettings {
     // The shop's rows, in the order the file lists them ("shop"); checked
     // against the shop's rules when read.
     std::vector<economy::ShopRow> shopRows;
+    // Where a rating of one to four stars goes: a feedback mail.
+    std::string feedbackMail;
+    std::string feedbackSubject = "Feedback about Plumora";
+    std::string feedbackBody = "Tell us the problems that you are facing?";
 };
 
 // False with `error` naming the file and the setting at fault (for a shop row,

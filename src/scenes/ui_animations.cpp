@@ -16,6 +16,8 @@ constexpr float kPanelClose = 0.2f;
 constexpr float kPanelCloseTo = 0.6f;
 constexpr float kCoinBurst = 0.6f;
 constexpr float kCoinRise = 70.0f;  // reference pixels
+constexpr float kStarPop = 0.35f;
+constexpr float kStarPopScale = 1.3f;
 
 engine::AnimatorState Hold(const std::string& name) {
     engine::AnimatorState state;
@@ -67,6 +69,23 @@ engine::ControllerPtr SpawnCoinController() {
     burst.clip.Add(
         engine::tracks::Ease("", engine::TrackProperty::PositionY, 0.0f, kCoinRise, kCoinBurst));
     controller->AddState(std::move(burst));
+    return controller;
+}
+
+engine::ControllerPtr StarController(const std::string& litPart) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "star";
+    for (const auto& [name, lit] : {std::pair{"Hide", 0.0f}, std::pair{"Star0", 1.0f}}) {
+        engine::AnimatorState state = Hold(name);
+        state.clip.Add(engine::tracks::Ease(litPart, engine::TrackProperty::Visible, lit, lit, 1.0f));
+        controller->AddState(std::move(state));
+    }
+    engine::AnimatorState chosen = Once("Star1", kStarPop, "Star0");
+    chosen.clip.Add(engine::tracks::Ease(litPart, engine::TrackProperty::Visible, 1.0f, 1.0f,
+                                         kStarPop));
+    chosen.clip.Add(Pulse(kStarPop, kStarPopScale));
+    controller->AddState(std::move(chosen));
+    controller->defaultState = "Hide";
     return controller;
 }
 

@@ -11,6 +11,9 @@ namespace scenes {
 
 engine::ControllerPtr GoldBarController();
 engine::ControllerPtr SpawnCoinController();
+// A rating star: "Hide" (dimmed, the default), "Star0" (lit) and "Star1"
+// (lit with a pop, then held lit); the lit picture is the child `litPart`.
+engine::ControllerPtr StarController(const std::string& litPart);
 // An "open" default state that pops the panel in, and the closing state `closeState`.
 engine::ControllerPtr PanelController(const std::string& closeState);
 

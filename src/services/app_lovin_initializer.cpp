@@ -10,6 +10,7 @@
 #include "play/analytics_port.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
+#include "play/screens_port.h"
 #include "services/admob_inittilizer.h"
 #include "services/analytics_service.h"
 #include "services/crashlytics_init.h"
@@ -171,7 +172,12 @@ void AppLovinInitializer::ShowRewarded(int type, int quantity) {
     rewardOption = type;
     rewardQty = quantity;
     if (!Network().IsRewardedVideoAvailable()) {
-        Track(IsConnectionNetwork() ? "VIDEO_REWARD_ERROR" : "VIDEO_REWARD_ERROR_NO_INTERNET");
+        const bool online = IsConnectionNetwork();
+        Track(online ? "VIDEO_REWARD_ERROR" : "VIDEO_REWARD_ERROR_NO_INTERNET");
+        // Offline the player is told why nothing plays; the button can be pressed again.
+        if (!online) {
+            if (play::ScreensPort* screens = play::FindScreens(world())) screens->ShowNetworkError();
+        }
         return;
     }
     rewardEarned = false;

@@ -183,8 +183,11 @@ void UIManager::ShowRate() {
     ++timeShowRate_;
 }
 
+// Raised over a panel only when pressing it opens the shop there; without a
+// shop it stays under the panel's backdrop, dimmed like the rest.
 void UIManager::SetShopButtonSortingOrder(int order) {
     if (btnShop == nullptr) return;
+    if (shop == nullptr && order > kShopButtonOrder) order = kShopButtonOrder;
     if (auto* canvas = btnShop->GetComponent<engine::Canvas>()) canvas->sortingOrder = order;
 }
 
@@ -279,6 +282,11 @@ engine::Routine UIManager::ShopBehavior() {
 
 // Only a page that really opened sends the player out of the app.
 void UIManager::OnClickPrivacy() {
+    const engine::Network* network = world().services().network;
+    if (network != nullptr && network->reachability() == engine::NetworkReachability::NotReachable) {
+        NoInternet();
+        return;
+    }
     engine::UrlOpener* opener = world().services().urlOpener;
     if (opener == nullptr || privacyUrl.empty() || !opener->OpenURL(privacyUrl)) {
         engine::Log::Warning("UIManager: the privacy page could not be opened");

@@ -81,6 +81,7 @@ public:
     void SetLevelShowRate(int level) override { levelShowRate_ = level; }
     int timeShowRate() const override { return timeShowRate_; }
     bool rateClicked() const override { return rateClicked_; }
+    void SetRateClicked(bool value) override { rateClicked_ = value; }
     bool outFromRate() const override { return outFromRate_; }
     void SetOutFromRate(bool value) override { outFromRate_ = value; }
     bool rateAuto() const override { return rateAuto_; }
@@ -88,13 +89,13 @@ public:
 
     void ShowNoMoreMove();
     void ShowToast(std::string_view message);
-    void ShowNetworkError();
+    void ShowNetworkError() override;
     void ShowErrorAds();
     void DisableSetting();
     void DisableRate();
     void DisableVictory();
     void DisableNoInternet();
-    void NoInternet();
+    void NoInternet() override;
     void OnClickSetting();
     void OnClickShop();
     void OnGoldBarClick();

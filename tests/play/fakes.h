@@ -27,6 +27,8 @@ public:
     bool clicked = false;
     bool fromRate = false;
     bool autoRate = false;
+    int networkErrors = 0;
+    int noInternetShown = 0;
 
     void SetHelpButtonState(bool enabled) override { helpButtonStates.push_back(enabled); }
     void SetDarkTheme(bool dark) override { darkThemes.push_back(dark); }
@@ -38,6 +40,9 @@ public:
     void SetLevelShowRate(int level) override { showRateLevel = level; }
     int timeShowRate() const override { return shownRates; }
     bool rateClicked() const override { return clicked; }
+    void SetRateClicked(bool value) override { clicked = value; }
+    void ShowNetworkError() override { ++networkErrors; }
+    void NoInternet() override { ++noInternetShown; }
     bool outFromRate() const override { return fromRate; }
     void SetOutFromRate(bool value) override { fromRate = value; }
     bool rateAuto() const override { return autoRate; }

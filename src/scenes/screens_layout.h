@@ -1,0 +1,48 @@
+#pragma once
+// Positions and sizes of the settings panel, the no-internet and remove-ads
+// panels, the banner's place and the developer level field, in pixels of the
+// 1080 x 1920 reference canvas, y up from the card's centre (the shared popup
+// parts are in layout.h).
+
+#include "engine/math_types.h"
+
+namespace scenes::screens_layout {
+
+using engine::Vector2;
+
+// --- settings panel ------------------------------------------------------------
+inline constexpr Vector2 kSettingsCardSize{900.0f, 1000.0f};
+inline constexpr Vector2 kSettingsRibbonPosition{0.0f, 450.0f};
+inline constexpr Vector2 kSettingsClosePosition{400.0f, 450.0f};
+inline constexpr float kFirstRowY = 270.0f;
+inline constexpr float kRowPitch = 140.0f;
+inline constexpr float kIconX = -290.0f;
+inline constexpr Vector2 kIconSize{110.0f, 110.0f};
+inline constexpr float kLabelX = -200.0f;  // left edge of a row's label
+inline constexpr Vector2 kLabelSize{380.0f, 100.0f};
+inline constexpr float kSwitchX = 250.0f;
+inline constexpr Vector2 kSwitchSize{200.0f, 100.0f};
+inline constexpr float kRowFontSize = 52.0f;
+inline constexpr Vector2 kPrivacyPosition{0.0f, -300.0f};
+inline constexpr float kPrivacyFontSize = 46.0f;
+inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -425.0f};
+inline constexpr Vector2 kDeveloperFieldSize{560.0f, 96.0f};
+inline constexpr float kDeveloperFontSize = 40.0f;
+
+// --- no-internet and remove-ads panels ---------------------------------------------
+inline constexpr Vector2 kSmallCardSize{860.0f, 820.0f};
+inline constexpr Vector2 kSmallCardPosition{0.0f, 0.0f};
+inline constexpr Vector2 kSmallRibbonPosition{0.0f, 360.0f};
+inline constexpr Vector2 kSmallClosePosition{380.0f, 360.0f};
+inline constexpr Vector2 kNoInternetIconPosition{0.0f, 120.0f};
+inline constexpr Vector2 kNoInternetIconSize{240.0f, 240.0f};
+inline constexpr Vector2 kNoInternetTextPosition{0.0f, -80.0f};
+inline constexpr Vector2 kNoInternetTextSize{760.0f, 150.0f};
+inline constexpr float kNoInternetFontSize = 44.0f;
+inline constexpr Vector2 kNoInternetButtonPosition{0.0f, -260.0f};
+
+// --- banner placeholder (pinned to the bottom edge) ---------------------------------
+inline constexpr Vector2 kBannerSize{1080.0f, 170.0f};
+inline constexpr Vector2 kBannerPosition{0.0f, 85.0f};
+
+}  // namespace scenes::screens_layout

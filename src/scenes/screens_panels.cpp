@@ -1,0 +1,158 @@
+// The settings panel (four switches, the privacy page, the developer level
+// field of the ad-free build), the no-internet panel and the banner's place.
+
+#include <array>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "scenes/board_templates.h"
+#include "scenes/gameplay_parts.h"
+#include "scenes/layout.h"
+#include "scenes/panel_parts.h"
+#include "scenes/screens_layout.h"
+#include "scenes/ui_builder.h"
+#include "services/switch.h"
+#include "ui/hack_lv.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace ui_builder;
+namespace sl = screens_layout;
+
+struct SwitchRow {
+    const char* name;  // the preference the switch controls
+    const char* label;
+    const char* iconOn;
+    const char* iconOff;  // empty: the on picture greyed
+};
+
+constexpr std::array<SwitchRow, 4> kRows{{
+    {"music", "Music", "ui/icon/music", ""},
+    {"sfx", "Sounds", "ui/icon/sfx", ""},
+    {"vibrate", "Vibration", "ui/icon/vibration", ""},
+    {"darktheme", "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
+}};
+
+engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& content,
+                                   const GamePlayObjects& objects, engine::Transform& card,
+                                   const SwitchRow& row, float y) {
+    engine::GameObject* icon = Element(world, card, std::string("icon_") + row.name,
+                                       layout::kCentre, {sl::kIconX, y}, sl::kIconSize);
+    Picture(*icon, content.art.Ui(row.iconOn));
+    icon->GetComponent<engine::Image>()->raycastTarget = false;
+
+    const float labelCentre = sl::kLabelX + sl::kLabelSize.x * 0.5f;
+    engine::Text* label = Label(world, card, std::string("label_") + row.name, row.label,
+                                sl::kRowFontSize, layout::kPanelText, {labelCentre, y},
+                                sl::kLabelSize);
+    label->alignment = engine::TextAlign::Left;
+
+    const engine::Vector2 at{sl::kSwitchX, y};
+    engine::GameObject* object = Element(world, card, std::string("switch_") + row.name,
+                                         layout::kCentre, at, sl::kSwitchSize);
+    Picture(*object, content.art.Ui("ui/switch/off"));
+    ButtonOn(*object, nullptr);
+    // The hint hand hangs under the switch where it is drawn.
+    PlaceInWorld(*object, objects.geometry.HudPoint(layout::kCentre, layout::kPanelPosition + at));
+    auto* control = object->AddComponent<services::Switch>();
+    control->name = row.name;
+    control->spriteOn = content.art.Ui("ui/switch/on");
+    control->spriteOff = content.art.Ui("ui/switch/off");
+    control->prefs = content.prefs;
+    control->icon = icon;
+    control->iconOn = content.art.Ui(row.iconOn);
+    if (row.iconOff[0] != '\0') control->iconOff = content.art.Ui(row.iconOff);
+    if (std::string(row.name) == "darktheme") control->handPrefab = HandTemplate(content.art);
+    return object;
+}
+
+// Shown only in the ad-free build (HackLV hides it otherwise). A tap takes the
+// level number from the clipboard; scripts type it with type-level.
+engine::GameObject* BuildDeveloperField(engine::World& world, const GameContent& content,
+                                        engine::Transform& card) {
+    engine::GameObject* field = Element(world, card, "developer_level", layout::kCentre,
+                                        sl::kDeveloperFieldPosition, sl::kDeveloperFieldSize);
+    Picture(*field, content.art.Ui("ui/panel/level_pill"));
+    ButtonOn(*field, nullptr);
+    engine::Text* text = Label(world, field->transform(), "text", "LEVEL?", sl::kDeveloperFontSize,
+                               layout::kTextWhite);
+    text->outlineWidth = layout::kOutlineWidth;
+    text->outlineColor = layout::kTextOutline;
+    auto* hack = field->AddComponent<ui::HackLV>();
+    hack->noAds = content.settings.noAds;
+    hack->text = text;
+    if (!hack->noAds) field->SetActive(false);
+    return field;
+}
+
+void BuildSettings(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
+    engine::GameObject* setting = Popup(world, objects, content, "setting", "setting_pop_close");
+    engine::Transform& card = *setting->transform().GetChild(0);
+    // Placed at the card's rest size; its opening pop has already scaled it.
+    card.SetLocalScale(engine::Vector3::One());
+    card.gameObject().GetComponent<engine::UIRect>()->sizeDelta = sl::kSettingsCardSize;
+    TitleRibbon(world, content, card, "SETTINGS")->GetComponent<engine::UIRect>()->anchoredPosition =
+        sl::kSettingsRibbonPosition;
+    objects.settingClose = CloseButton(world, content, card, "close-setting");
+    objects.settingClose->GetComponent<engine::UIRect>()->anchoredPosition =
+        sl::kSettingsClosePosition;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const float y = sl::kFirstRowY - static_cast<float>(i) * sl::kRowPitch;
+        objects.switches.push_back(BuildSwitchRow(world, content, objects, card, kRows[i], y));
+    }
+    objects.privacy = WideButton(world, content, card, "privacy", "ui/button/blue",
+                                 sl::kPrivacyPosition, "PRIVACY POLICY");
+    objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPrivacyFontSize;
+    objects.developerField = BuildDeveloperField(world, content, card);
+    objects.setting = setting;
+    setting->SetActive(false);
+}
+
+void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
+    engine::GameObject* panel =
+        Popup(world, objects, content, "nointernet", "noInternet_close", Animated::panel);
+    engine::Transform& card = *panel->transform().GetChild(0);
+    if (auto* rect = card.gameObject().GetComponent<engine::UIRect>()) {
+        rect->Pin(layout::kCentre, sl::kSmallCardPosition, sl::kSmallCardSize);
+    }
+    engine::GameObject* ribbon = TitleRibbon(world, content, card, "NO INTERNET");
+    ribbon->GetComponent<engine::UIRect>()->anchoredPosition = sl::kSmallRibbonPosition;
+    engine::GameObject* icon = Element(world, card, "icon", layout::kCentre,
+                                       sl::kNoInternetIconPosition, sl::kNoInternetIconSize);
+    Picture(*icon, content.art.Ui("ui/icon/no_internet"));
+    Label(world, card, "message", "Connect to the internet and try again.",
+          sl::kNoInternetFontSize, layout::kPanelText, sl::kNoInternetTextPosition,
+          sl::kNoInternetTextSize);
+    engine::GameObject* cross = CloseButton(world, content, card, "close-nointernet");
+    cross->GetComponent<engine::UIRect>()->anchoredPosition = sl::kSmallClosePosition;
+    engine::GameObject* ok = WideButton(world, content, card, "ok-nointernet", "ui/button/green",
+                                        sl::kNoInternetButtonPosition, "OK");
+    objects.noInternetClose = {cross, ok};
+    objects.noInternet = panel;
+    panel->SetActive(false);
+}
+
+// Where the advert banner goes: a strip along the bottom edge, above the HUD.
+void BuildBannerPlace(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
+    engine::GameObject* banner =
+        Element(world, objects.hud->transform(), "banner_view", layout::kBottom,
+                sl::kBannerPosition, sl::kBannerSize);
+    Picture(*banner, content.art.Ui("ui/panel/banner"));
+    banner->SetActive(false);
+    objects.bannerView = banner;
+}
+
+}  // namespace
+
+void BuildScreens(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
+    BuildSettings(world, content, objects);
+    BuildNoInternet(world, content, objects);
+    BuildBannerPlace(world, content, objects);
+}
+
+}  // namespace scenes
