@@ -32,9 +32,9 @@ void LevelCore::CheckNextMoveAvaiable() {
 
 // While the extra bough is still to be had, point at it (a bare button has one
 // child, its watch-ad marker; a twelfth bough has no slot left); once it has
-// been used, only a restart helps.
+// been used, or on a level that does not offer it yet, only a restart helps.
 void LevelCore::PointAtHelpfulBooster() {
-    if (!isAddBough) {
+    if (!isAddBough && view->ButtonShown(BoosterButton::addBough)) {
         if (view->ButtonChildCount(BoosterButton::addBough) == 1 && numBough <= kMaxBoughs - 1) {
             view->PlaceHand({BoosterButton::addBough, kHandOffset, true, kHandAngle});
         }

@@ -55,6 +55,8 @@ public:
     virtual void SetHintInteractable(bool interactable) = 0;
     // Children of a button, the tutorial hand included when it sits there.
     virtual int ButtonChildCount(BoosterButton button) const = 0;
+    // Whether the player sees the button (a level may not offer it yet).
+    virtual bool ButtonShown(BoosterButton /*button*/) const { return true; }
     virtual void PlaceHand(const HandPlacement& placement) = 0;
     // Start gliding the live hand to `button` (the level-3 tutorial).
     virtual void MoveHand(BoosterButton button) = 0;

@@ -117,8 +117,11 @@ void BoughController::StartTransfer(BoughController* other) {
         freePerches = model::LevelRefs::kPerches;
     }
     const int n = std::max(0, std::min(numBirdInTop, freePerches));
-    if (loadLevel != nullptr) loadLevel->AddStep(model::MoveStep(this, other, n));
-    PlayClip(model::FlyBirdSound(n));
+    // A tap that moves no bird is no move: nothing to undo, nothing to hear.
+    if (n > 0) {
+        if (loadLevel != nullptr) loadLevel->AddStep(model::MoveStep(this, other, n));
+        PlayClip(model::FlyBirdSound(n));
+    }
     if (n == 0) {
         // No bird will land to end the destination's waiting and its look.
         RemoveOneAwaiting(other);

@@ -189,15 +189,19 @@ void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit)
     if (tapped == firstBough) {
         Deselect(firstBough);
         firstBough = nullptr;
-        engine::GameObject* handObject = loadLevel->Hand();
-        if (handObject != nullptr && !left.empty() && left[0] != nullptr) {
-            handObject->transform().SetPosition(left[0]->transform().position() +
-                                                engine::Vector3(0.0f, -kHandBelowBough, 0.0f));
-        }
+        if (!left.empty() && left[0] != nullptr) loadLevel->PointHandAt(left[0]->transform());
         return;
     }
     tapped->GetTopBird();
+    // The lesson's first move: the first left bough onto the first right one.
+    const bool firstLesson = !left.empty() && !right.empty() &&
+                             &firstBough->gameObject() == left[0] &&
+                             &tapped->gameObject() == right[0];
     MakeMove(tapped, hit);
+    // The first move done, the hand shows the next source.
+    if (firstLesson && left.size() > 1 && left[1] != nullptr && !loadLevel->Steps().empty()) {
+        loadLevel->GlideHandWhenLanded(&left[1]->transform());
+    }
 }
 
 void GameManager::GetAddPosTutor() {

@@ -35,7 +35,6 @@ public:
     bool firstMove;
     bool doneTutor = false;
 
-    static constexpr float kHandBelowBough = 0.75f;
 
     void CheckBough(BoughController* bough);
     void DestroyCheckBough();

@@ -2,6 +2,7 @@
 
 #include "play/load_level.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/game_object.h"
@@ -124,14 +125,25 @@ BoughController* LoadLevel::BoughByID(int boughID) const {
     return dynamic_cast<BoughController*>(Bough(boughID));
 }
 
-// A level number past the document plays its records again from the first.
-static int RecordNumberFor(const model::LevelManager& manager, int levelID) {
+// A level number past the document replays its last fifth in order (at least
+// two records, so no board follows itself under the next number, and never
+// the lessons at the start while there are records after them). A number the
+// document skips plays its record by position, as before.
+int ReplayRecordFor(const model::LevelManager& manager, int levelID) {
     const auto& levels = manager.levels;
     for (const auto& level : levels) {
         if (level.no == levelID) return levelID;
     }
     if (levels.empty() || levelID < 1) return levelID;
-    return levels[static_cast<std::size_t>(levelID - 1) % levels.size()].no;
+    const int count = static_cast<int>(levels.size());
+    const int last = levels.back().no;
+    if (levelID <= last) return levels[static_cast<std::size_t>(levelID - 1) % levels.size()].no;
+    const int lessons = std::min(kLessonLevels, count - 2);
+    const int span = std::clamp(count / kReplayFraction, 2, std::max(2, count - lessons));
+    const int first = std::max(0, count - span);
+    const long long past = static_cast<long long>(levelID) - last - 1;
+    const auto offset = static_cast<int>(past % (count - first));
+    return levels[static_cast<std::size_t>(first + offset)].no;
 }
 
 void LoadLevel::LoadLevelData(int levelID, bool isReload) {
@@ -150,7 +162,7 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
 
     getLevelData(levelID);
     if (levelData.no != levelID) {
-        const int record = RecordNumberFor(levelManager, levelID);
+        const int record = ReplayRecordFor(levelManager, levelID);
         if (record != levelID) getLevelData(record);
         if (levelData.no != record) {
             engine::Log::Error("LoadLevel: the level document has no level " +
@@ -177,6 +189,7 @@ void LoadLevel::OnClickNextLevel() {
     isAddBough = false;
     view::PlayState(goldBar, "hide_gold_bar");
     LoadLevelData(currentLevel, false);
+    PayOwedLevelReward();
     view::SetActive(victory, false);
     if (ScreensPort* screens = Screens()) screens->SetShopButtonSortingOrder(1);
     // The decorative bird of the victory display sits under the panel's first

@@ -40,6 +40,12 @@ class GameManager;
 class ScreensPort;
 class VictoryRollPort;
 
+// The record that level `levelID` plays: its own, or past the document's last
+// number one of its last fifth again, in order.
+inline constexpr int kLessonLevels = 5;
+inline constexpr int kReplayFraction = 5;
+int ReplayRecordFor(const model::LevelManager& manager, int levelID);
+
 class LoadLevel : public engine::Component, public model::LevelCore, public model::LevelView {
 public:
     LoadLevel();
@@ -86,6 +92,9 @@ public:
     static constexpr int kLevelReward = 30;
     static constexpr float kReloadWait = 0.5f;  // real seconds before a restart rebuilds
     static constexpr float kHandGlide = 0.3f;
+    // The level-1 hand's fingertip under a bough's branch, or over its birds.
+    static constexpr float kHandBelow = 0.2f;
+    static constexpr float kHandAbove = 0.75f;
 
     int CurrentLevel() const { return currentLevel; }
     // From a restart's press until its rebuild: no tap or booster starts anything.
@@ -118,6 +127,10 @@ public:
     void InitHand();
     engine::Routine MoveHand(engine::Transform* parent, engine::Vector3 position);
     void HandPositon(engine::Transform* parent, engine::Vector3 position);
+    // The level-1 hand at once at `bough`, pointing so it covers no other
+    // bough's birds; and its glide to the next source once the move has landed.
+    void PointHandAt(engine::Transform& bough);
+    void GlideHandWhenLanded(engine::Transform* bough);
 
     // The board objects in play, by boughID (rows 0 .. numBough-1).
     BoughController* BoughByID(int boughID) const;
@@ -126,6 +139,7 @@ public:
     // model::LevelView
     void SetHintInteractable(bool interactable) override;
     int ButtonChildCount(model::BoosterButton button) const override;
+    bool ButtonShown(model::BoosterButton button) const override;
     void PlaceHand(const model::HandPlacement& placement) override;
     void MoveHand(model::BoosterButton button) override;
     bool DoneTutor() const override;
@@ -162,15 +176,25 @@ private:
     void ShowBoosterCounters();
     void BindBoughs();
     void PlaceLevelOneHand();
+    struct HandAim {
+        engine::Vector3 fingertip;
+        bool fromAbove = false;
+    };
+    HandAim AimAtBough(const engine::Transform& bough) const;
+    static void SetHandPointsDown(engine::GameObject* handObject, bool down);
+    engine::Routine GlideAfterLanding(engine::Transform* bough);
     void DestroyHand();
     bool InterstitialDue();
     engine::Routine VictoryDisplay();
     void PlaceVictoryBird();
     void WriteGold(int gold);
+    // The coins of a win whose victory panel the rating popup replaced.
+    void PayOwedLevelReward();
     engine::GameObject* ButtonFor(model::BoosterButton button) const;
 
     std::unique_ptr<engine::PreferenceStore> memoryPrefs;
     bool reloading = false;
+    bool levelRewardOwed = false;
 };
 
 }  // namespace play

@@ -6,6 +6,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "play/bird_controller.h"
+#include "play/bough_controller.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 
@@ -25,16 +27,64 @@ void LoadLevel::DestroyHand() {
     hand.Reset();
 }
 
+// Where the hand's fingertip goes to point at a bough: just under its branch,
+// or, when the bough below it in its column is in play (its birds would sit
+// under the hand), just over the birds of the bough it means, pointing down.
+LoadLevel::HandAim LoadLevel::AimAtBough(const engine::Transform& bough) const {
+    const auto* controller = bough.gameObject().GetComponent<BoughController>();
+    const bool belowInPlay = controller != nullptr && controller->boughID + 2 < numBough;
+    if (!belowInPlay) return {bough.position() + engine::Vector3(0.0f, -kHandBelow, 0.0f), false};
+    return {bough.position() + engine::Vector3(0.0f, kHandAbove, 0.0f), true};
+}
+
+// The picture points up from the fingertip at the hand's origin; pointing down
+// it is flipped and shifted so the fingertip stays at the origin.
+void LoadLevel::SetHandPointsDown(engine::GameObject* handObject, bool down) {
+    engine::GameObject* picture = view::Child(handObject, 0);
+    if (picture == nullptr) return;
+    auto* sprite = picture->GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr || sprite->flipY == down) return;
+    sprite->flipY = down;
+    engine::Vector3 at = picture->transform().localPosition();
+    at.y = -at.y;
+    picture->transform().SetLocalPosition(at);
+}
+
 void LoadLevel::PlaceLevelOneHand() {
     if (!handPrefab || boughLeft.empty() || boughLeft[0] == nullptr) return;
     engine::Transform& bough = boughLeft[0]->transform();
     engine::GameObject* created = world().Instantiate(handPrefab, &bough);
     if (created == nullptr) return;
     hand = created;
-    created->transform().SetPosition(bough.position() + engine::Vector3(0.0f, -kHandOffset, 0.0f));
+    PointHandAt(bough);
     if (created->transform().position().x < 0.0f) {
         if (engine::SpriteRenderer* picture = Picture(created)) picture->flipX = !picture->flipX;
     }
+}
+
+void LoadLevel::PointHandAt(engine::Transform& bough) {
+    if (!hand) return;
+    const HandAim aim = AimAtBough(bough);
+    hand->transform().SetParent(&bough, true);
+    hand->transform().SetPosition(aim.fingertip);
+    SetHandPointsDown(hand.Get(), aim.fromAbove);
+}
+
+void LoadLevel::GlideHandWhenLanded(engine::Transform* bough) {
+    StartCoroutine(GlideAfterLanding(bough));
+}
+
+engine::Routine LoadLevel::GlideAfterLanding(engine::Transform* bough) {
+    engine::Handle<engine::GameObject> target = bough != nullptr ? &bough->gameObject() : nullptr;
+    // Landed: no bird in the air and no bough still waiting for one.
+    const auto inFlight = [] {
+        const auto& awaiting = BoughController::currentDesBough;
+        return BirdController::numBirdFlying != 0 || (awaiting && !awaiting->empty());
+    };
+    do {
+        co_await engine::Wait::NextFrame();
+    } while (inFlight());
+    if (target && hand) HandPositon(&target->transform(), target->transform().position());
 }
 
 void LoadLevel::InitHand() {
@@ -58,7 +108,12 @@ engine::Routine LoadLevel::MoveHand(engine::Transform* parent, engine::Vector3 /
     engine::Handle<engine::GameObject> moving = hand;
     if (!moving || parent == nullptr) co_return;
     const engine::Vector3 start = moving->transform().position();
-    const engine::Vector3 target = parent->position() + engine::Vector3(0.0f, -kHandOffset, 0.0f);
+    engine::Vector3 target = parent->position() + engine::Vector3(0.0f, -kHandOffset, 0.0f);
+    if (parent->gameObject().GetComponent<BoughController>() != nullptr) {
+        const HandAim aim = AimAtBough(*parent);
+        target = aim.fingertip;
+        SetHandPointsDown(moving.Get(), aim.fromAbove);
+    }
     moving->transform().SetParent(parent, true);
     float elapsed = 0.0f;
     while (elapsed < kHandGlide) {

@@ -58,6 +58,9 @@ engine::Routine LoadLevel::CompletedLevel() {
             screens->timeShowRate() <= 2 && !screens->rateClicked()) {
             screens->ShowRate();
             screens->SetLevelShowRate(state::AddSaturated(screens->levelShowRate(), 5));
+            // The popup stands in for the victory panel, not for the win's coins:
+            // they are paid when the popup moves on to the next level.
+            levelRewardOwed = true;
             co_return;
         }
         if (InterstitialDue()) {
@@ -88,6 +91,15 @@ engine::Routine LoadLevel::VictoryDisplay() {
     WriteGold(gold);
     co_await engine::Wait::Seconds(kPanelStep);
     view::SetActive(nextLevel, true);
+}
+
+void LoadLevel::PayOwedLevelReward() {
+    if (!levelRewardOwed) return;
+    levelRewardOwed = false;
+    const int gold = state::Read(Prefs(), state::Keys::currentGold) + kLevelReward;
+    state::Write(Prefs(), state::Keys::currentGold, gold);
+    WriteGold(gold);
+    view::PlayState(goldBar, "show_gold_bar");
 }
 
 void LoadLevel::WriteGold(int gold) {

@@ -34,14 +34,21 @@ void LoadLevel::SetHintInteractable(bool interactable) {
     view::SetInteractable(hintButton, interactable);
 }
 
+bool LoadLevel::ButtonShown(model::BoosterButton button) const {
+    const engine::GameObject* object = ButtonFor(button);
+    return object != nullptr && object->activeInHierarchy();
+}
+
 int LoadLevel::ButtonChildCount(model::BoosterButton button) const {
     const engine::GameObject* object = ButtonFor(button);
     return object != nullptr ? object->transform().childCount() : 0;
 }
 
+// One hand at a time, so what is drawn is what the hand points at.
 void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
     engine::GameObject* button = ButtonFor(placement.button);
     if (button == nullptr || !handPrefab) return;
+    DestroyHand();
     engine::GameObject* created = world().Instantiate(handPrefab, &button->transform());
     if (created == nullptr) return;
     hand = created;

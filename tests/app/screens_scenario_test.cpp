@@ -89,5 +89,122 @@ TEST_F(ScreensScenario, TheDarkThemeSwitchKeepsTheSceneryWhenOwnedAndItsHandGoes
     EXPECT_EQ(d[3]["prefs"]["current_theme_type"], 1);
 }
 
+
+// Level 1 of two_colours.json won, and the board of its level 3 (the undo
+// lesson there does not stop the moves).
+constexpr const char* kWinLevelOne = "tap-bough 1\ntap-bough 2\nwait 3\ntap-bough 1\ntap-bough 0\nwait 8\n";
+constexpr const char* kWinLevelThreeBoard =
+    "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+    "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
+    "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+    "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n";
+
+TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndPaysTheWinWhenItMovesOn) {
+    // A fresh scene has the popup due on reaching level 6: win level 1, jump
+    // the saved level to 5 and win its board (past the document, record 3).
+    const std::vector<json> d = Run(std::string(kStart) + kWinLevelOne +
+                                    "pref-int current_level 5\npress next\nwait 6\n" +
+                                    kWinLevelThreeBoard + "dump\n"
+                                    "press star 4\nwait 0.5\ndump\n"
+                                    "press ratenow\ndump\n"
+                                    "press close-rate\nwait 1\ndump\n");
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0]["panels"], json::array({"rate"}));
+    EXPECT_EQ(d[0]["wallet"], 30) << "level 1's coins; level 5's are not paid yet";
+    EXPECT_EQ(d[0]["prefs"]["current_level"], 6);
+    EXPECT_EQ(d[0]["buttons"]["ratenow"]["interactable"], false) << "no star chosen yet";
+    EXPECT_EQ(d[1]["buttons"]["ratenow"]["interactable"], true);
+    EXPECT_EQ(d[2]["urls"],
+              json::array({"mailto:feedback@plumora.example?subject=Feedback%20about%20Plumora"
+                           "&body=Tell%20us%20the%20problems%20that%20you%20are%20facing%3f"}));
+    EXPECT_EQ(d[2]["panels"], json::array({"rate"})) << "rating leaves the popup open";
+    EXPECT_EQ(d[3]["panels"], json::array());
+    EXPECT_EQ(d[3]["level"], 6);
+    EXPECT_EQ(d[3]["label"], "LEVEL 6");
+    EXPECT_EQ(d[3]["wallet"], 60) << "the win's coins paid when the popup moved on";
+}
+
+TEST_F(ScreensScenario, TheLastLevelWonGoesOnPastTheLessonsUnderItsOwnNumber) {
+    const std::vector<json> d = Run("clock 2026-12-23 09:00:00\npref-int current_level 3\n"
+                                    "start\nwait 6\n" + std::string(kWinLevelThreeBoard) +
+                                    "dump\npress next\nwait 3\ndump\n");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["panels"], json::array({"victory"}));
+    EXPECT_EQ(d[0]["prefs"]["current_level"], 4);
+    EXPECT_EQ(d[1]["level"], 4);
+    EXPECT_EQ(d[1]["label"], "LEVEL 4");
+    // Record 2's board (the last fifth, at least two records), not level 3's again.
+    EXPECT_EQ(d[1]["map"][0], json::array({1, 0, 0, 0}));
+    EXPECT_EQ(d[1]["map"][1], json::array({0, 1, 1, 1}));
+}
+
+TEST_F(ScreensScenario, TheCleanViewHidesTheButtonsAndTheSecondPressBringsThemBack) {
+    const std::vector<json> d = Run("clock 2026-12-23 09:00:00\npref-int current_level 6\n"
+                                    "start\nwait 6\npress hideui\ndump\npress hideui\ndump\n");
+    ASSERT_EQ(d.size(), 2u);
+    for (const char* name : {"undo", "hint", "addbough", "reload", "shop"}) {
+        EXPECT_EQ(d[0]["buttons"][name]["shown"], false) << name;
+        EXPECT_EQ(d[1]["buttons"][name]["shown"], true) << name;
+    }
+    EXPECT_EQ(d[0]["buttons"]["setting"]["interactable"], true) << "see-through but pressable";
+    EXPECT_EQ(d[0]["buttons"]["hideui"]["shown"], true);
+}
+
+TEST_F(ScreensScenario, WithoutNetworkThePrivacyPageShowsTheNoInternetPanel) {
+    const std::vector<json> d = Run(std::string(kStart) +
+                                    "network off\npress setting\nwait 0.5\npress privacy\ndump\n"
+                                    "press close-nointernet\nwait 0.5\ndump\n"
+                                    "network on\npress privacy\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["panels"], json::array({"setting", "noInternet"}));
+    EXPECT_EQ(d[0]["urls"], json::array());
+    EXPECT_EQ(d[1]["panels"], json::array({"setting"}));
+    EXPECT_EQ(d[2]["urls"], json::array({"https://plumora.example/privacy"}));
+}
+
+TEST_F(ScreensScenario, TheDeveloperFieldExistsOnlyInTheAdFreeBuild) {
+    testing::ScratchFolder folder;
+    HeadlessOptions adFree = testing::SmallGame();
+    adFree.settings = folder.Write("settings.json", R"({"noAds": true})");
+    const std::string script = std::string(kStart) +
+                               "type-level abc\nwait 0.1\ndump\ntype-level 9\nwait 0.1\ndump\n"
+                               "type-level 2\nwait 3\ndump\n";
+    const std::vector<json> d = Run(script, adFree);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["label"], "LEVEL 1") << "not a number: nothing happens";
+    EXPECT_EQ(d[1]["label"], "LEVEL 1") << "no level 9: nothing changes";
+    EXPECT_EQ(d[1]["messages"], json::array({"No level 9"}));
+    EXPECT_EQ(d[2]["label"], "LEVEL 2");
+    EXPECT_EQ(d[2]["map"][0], json::array({1, 0, 0, 0}));
+    EXPECT_EQ(d[2]["level"], 1) << "the level being played is kept";
+    EXPECT_EQ(d[2]["prefs"].count("current_level"), 0u);
+
+    const testing::RunResult plain = testing::RunText(std::string(kStart) + "type-level 2\ndump\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.Dumps().at(0)["label"], "LEVEL 1");
+    EXPECT_NE(plain.err.find("no developer level field"), std::string::npos) << plain.err;
+}
+
+TEST_F(ScreensScenario, ATapThatMovesNoBirdRecordsAndPlaysNothing) {
+    // Level 1 takes any second tap; the full first left bough takes none.
+    const std::vector<json> d = Run(std::string(kStart) + "tap-bough 2\ntap-bough 1\nwait 3\ndump\n");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["steps"], json::array());
+    for (const json& sound : d[0]["sounds"]) EXPECT_NE(sound, "fly 0 bird");
+}
+
+TEST_F(ScreensScenario, TheDeadEndHandPointsAtTheRestartWhereTheExtraBoughIsNotOffered) {
+    HeadlessOptions shipped;  // the lessons of the shipped collection
+    shipped.size = {540, 1080};
+    const std::vector<json> d =
+        Run("clock 2026-12-23 09:00:00\npref-int current_level 3\nstart\nwait 6\n"
+            "tap-bough 2\ntap-bough 3\nwait 3\ndump\n",
+            shipped);
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d[0]["messages"], json::array({"No More Move!"}));
+    EXPECT_EQ(d[0]["buttons"]["addbough"]["shown"], false);
+    EXPECT_EQ(d[0]["hand"], "reload");
+}
+
 }  // namespace
 }  // namespace app

@@ -194,6 +194,12 @@ TEST_F(LevelFlowTest, TheRatingPopupReplacesThePanelAndTheReward) {
     EXPECT_FALSE(victory->activeSelf());
     EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 0);
     EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
+    // The popup moving on (its close, or a rating) pays the win's coins, once.
+    level->OnClickNextLevel();
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), LoadLevel::kLevelReward);
+    EXPECT_EQ(view::GetText(goldBar), "30");
+    level->OnClickNextLevel();
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), LoadLevel::kLevelReward);
 }
 
 TEST_F(LevelFlowTest, NoPopupOrInterstitialBeforeLevelFour) {
@@ -236,8 +242,51 @@ TEST_F(LevelFlowTest, ReturningFromTheStorePageAfterTheRatingPopupMovesOn) {
 TEST_F(LevelFlowTest, ALevelPastTheDocumentPlaysItsRecordsAgain) {
     Build(9, {{7, kTwoMoves}, {8, {{2, 2, 2, 2}}}});
     EXPECT_EQ(view::GetText(levelLabel), "LEVEL 9");
-    EXPECT_EQ(level->levelData.no, 7);  // (9 - 1) % 2 picks the first record
+    EXPECT_EQ(level->levelData.no, 7);  // the first of the last two records
     EXPECT_EQ(level->numBoughToWin, 2);
+}
+
+// Past the last level the last fifth of the collection comes again in order,
+// never the lessons, and never one board under two numbers in a row.
+TEST(ReplayRecordTest, PastTheLastLevelTheLastFifthComesAgainInOrder) {
+    const auto collection = [](int count) {
+        model::LevelManager manager;
+        for (int no = 1; no <= count; ++no) manager.levels.push_back({no, {}});
+        return manager;
+    };
+    const struct {
+        int count;
+        int level;
+        int record;
+    } cases[] = {
+        {2000, 2000, 2000}, {2000, 2001, 1601}, {2000, 2400, 2000}, {2000, 2401, 1601},
+        {10, 11, 9},        {10, 12, 10},       {10, 13, 9},        {3, 4, 2},
+        {3, 5, 3},          {3, 6, 2},          {1, 5, 1},          {2000, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplayRecordFor(collection(c.count), c.level), c.record)
+            << "level " << c.level << " of " << c.count;
+    }
+}
+
+TEST_F(LevelFlowTest, TheDeveloperFieldShowsAnotherBoardAndKeepsTheProgress) {
+    Build(1, {{1, kTwoMoves}, {2, {{2, 2, 2}, {2}}}});
+    const int before = state::Read(prefs, state::Keys::currentLevel);
+    for (const char* ignored : {"", "abc", "-2", "1.5"}) {
+        level->HackLevel(ignored);
+        EXPECT_EQ(level->levelData.no, 1) << '"' << ignored << '"';
+    }
+    EXPECT_TRUE(screens->noMoreMove.empty());
+    level->HackLevel("3");  // past the last level: it would label one board and show another
+    EXPECT_EQ(screens->noMoreMove, std::vector<std::string>{"No level 3"});
+    EXPECT_EQ(view::GetText(levelLabel), "LEVEL 1");
+    level->HackLevel("2");
+    RunUntilIdle();
+    EXPECT_EQ(view::GetText(levelLabel), "LEVEL 2");
+    EXPECT_EQ(level->levelData.no, 2);
+    EXPECT_EQ(level->currentLevel, 1) << "the level being played stays";
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), before);
+    EXPECT_EQ(analytics->events.back(), "PLAY_LEVEL_002");
 }
 
 }  // namespace

@@ -19,8 +19,13 @@ void ExpectAt(const engine::GameObject* object, engine::Vector3 expected) {
     EXPECT_NEAR(object->transform().position().y, expected.y, kEps);
 }
 
-engine::Vector3 Below(const engine::GameObject* object) {
-    return object->transform().position() + engine::Vector3(0.0f, -0.75f, 0.0f);
+// The level-1 hand's fingertip: just under a bough's branch, or over its birds
+// when the bough below it is in play.
+engine::Vector3 Under(const engine::GameObject* bough) {
+    return bough->transform().position() + engine::Vector3(0.0f, -LoadLevel::kHandBelow, 0.0f);
+}
+engine::Vector3 Over(const engine::GameObject* bough) {
+    return bough->transform().position() + engine::Vector3(0.0f, LoadLevel::kHandAbove, 0.0f);
 }
 
 const engine::SpriteRenderer* Picture(const engine::GameObject* hand) {
@@ -36,11 +41,13 @@ protected:
     }
 };
 
-TEST_F(HandTutorialTest, HandStartsBelowTheFirstLeftBoughFacingTheBoard) {
+// The second left bough is in play under the first: the hand points down at
+// the first from over its birds, so it covers none of the second's.
+TEST_F(HandTutorialTest, HandStartsOverTheFirstLeftBoughPointingDownAtItFacingTheBoard) {
     ASSERT_TRUE(HandUnder(left[0]));
-    ExpectAt(level->Hand(), Below(left[0]));
+    ExpectAt(level->Hand(), Over(left[0]));
     EXPECT_TRUE(Picture(level->Hand())->flipX);
-    EXPECT_FALSE(Picture(level->Hand())->flipY);
+    EXPECT_TRUE(Picture(level->Hand())->flipY);
 }
 
 TEST_F(HandTutorialTest, SelectingBoughLeft1GlidesTheHandToTheRightBoughInAThirdOfASecond) {
@@ -51,21 +58,21 @@ TEST_F(HandTutorialTest, SelectingBoughLeft1GlidesTheHandToTheRightBoughInAThird
     RunSeconds(0.1);
     const float x = level->Hand()->transform().position().x;
     EXPECT_GT(x, start.x);
-    EXPECT_LT(x, Below(right[0]).x);
+    EXPECT_LT(x, Under(right[0]).x);
     RunSeconds(0.3);
-    ExpectAt(level->Hand(), Below(right[0]));
+    ExpectAt(level->Hand(), Under(right[0]));
+    EXPECT_FALSE(Picture(level->Hand())->flipY) << "nothing under the right bough: it points up";
 
-    Tap(0);  // deselect: straight back under the first left bough, parent kept
-    ExpectAt(level->Hand(), Below(left[0]));
-    EXPECT_TRUE(HandUnder(right[0]));
+    Tap(0);  // deselect: straight back to the first left bough
+    ExpectAt(level->Hand(), Over(left[0]));
+    EXPECT_TRUE(HandUnder(left[0]));
 }
 
-TEST_F(HandTutorialTest, ASecondTapMovesWithoutAnyColourTestAndTheHandStays) {
+TEST_F(HandTutorialTest, ATapThatMovesNoBirdIsNoMoveAndTheFirstMoveSendsTheHandToTheNextSource) {
     Tap(0);
-    Tap(2);  // a full bough of another colour: level 1 still sends what fits (none)
-    ASSERT_EQ(level->Steps().size(), 1u);
-    EXPECT_EQ(level->Steps()[0].NumBirdToTransfer(), 0);
-    EXPECT_EQ(audio->clips.back(), "fly 0 bird");
+    Tap(2);  // a full bough of another colour: level 1 sends what fits, none
+    EXPECT_TRUE(level->Steps().empty()) << "nothing to undo";
+    for (const std::string& clip : audio->clips) EXPECT_NE(clip, "fly 0 bird");
     RunUntilIdle();
     // Nothing will land there: the destination does not stay lit or awaited,
     // and the buttons are not left disabled.
@@ -73,11 +80,13 @@ TEST_F(HandTutorialTest, ASecondTapMovesWithoutAnyColourTestAndTheHandStays) {
     EXPECT_TRUE(screens->HelpButtonsOn());
     Tap(0);
     Tap(1);
+    ExpectAt(level->Hand(), Under(right[0]));  // still at the destination while birds fly
     RunUntilIdle();
     // Bough 1 was completed and has flown off.
     EXPECT_EQ(Map(), "[-1, -1, -1, -1], [-1, -1, -1, -1], [1, 1, 1, 1], [-1, -1, -1, -1]");
     EXPECT_EQ(OutScreenCount(), 4);
-    EXPECT_NE(level->Hand(), nullptr);
+    ASSERT_TRUE(HandUnder(left[1]));
+    ExpectAt(level->Hand(), Under(left[1]));
 }
 
 class MarkerTutorialTest : public PlaySceneTest {

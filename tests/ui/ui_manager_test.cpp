@@ -1,5 +1,6 @@
 // The screens controller: the help-button rule, popups, floating messages, the
-// rating state, the clean view and the theme switch without a shop.
+// rating state, the clean view, the theme switch with and without a shop, and
+// the standalone victory screen.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 #include "engine/preference_store.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "play/bird_controller.h"
 #include "state/preferences.h"
 #include "ui/ui_manager.h"
+#include "ui/victory_manager.h"
 
 namespace ui {
 namespace {
@@ -149,6 +152,73 @@ TEST_F(UIManagerTest, TheFirstSettingsPressHidesItsMarkerForGood) {
     screens->OnClickSetting();
     EXPECT_FALSE(setting->transform().GetChild(0)->gameObject().activeSelf());
     EXPECT_TRUE(state::Has(prefs, state::Keys::firstClickSetting));
+}
+
+TEST_F(UIManagerTest, AFreshStoreHasTheFirstRatingDueOnReachingLevelSix) {
+    engine::World fresh;
+    engine::MemoryPreferenceStore empty;
+    Reset();
+    UIManager* other = nullptr;
+    {
+        engine::BuildScope scope(fresh);
+        other = fresh.CreateObject("UIManager")->AddComponent<UIManager>();
+        other->prefs = &empty;
+    }
+    EXPECT_EQ(other->levelShowRate(), 6);
+    Reset();
+}
+
+TEST_F(UIManagerTest, EveryCoveringPanelCountsAsAPopupAndTheShopButtonStaysUnderItWithoutAShop) {
+    engine::GameObject* removeAds = nullptr;
+    {
+        engine::BuildScope scope(world);
+        removeAds = world.CreateObject("removeADS");
+        shop->AddComponent<engine::Canvas>();
+    }
+    screens->removeADS = removeAds;
+    RunFrames(1);
+    EXPECT_TRUE(screens->PopupShowing());
+    removeAds->SetActive(false);
+    EXPECT_FALSE(screens->PopupShowing());
+    screens->SetShopButtonSortingOrder(14);
+    EXPECT_EQ(shop->GetComponent<engine::Canvas>()->sortingOrder, 1) << "it would open nothing there";
+}
+
+TEST_F(UIManagerTest, WithTheShopRegisteredTheSwitchSelectsItsTargetThroughIt) {
+    struct Shop final : ThemeShop {
+        void SelectTheme(int id) override { selected.push_back(id); }
+        std::vector<int> selected;
+    } shopSide;
+    state::Write(prefs, state::Keys::currentThemeType, 6);
+    state::WriteItem(prefs, state::Keys::itemTypeTheme, 7, 1000);
+    RunFrames(1);
+    screens->themeShop = &shopSide;
+    screens->SetDarkTheme(true);
+    EXPECT_EQ(shopSide.selected, std::vector<int>{7});
+    EXPECT_EQ(Sprite(), "bg6") << "the shop shows and saves the selection itself";
+}
+
+TEST(VictoryManagerTest, ShowsTheSavedLevelAndItsNextSavesTheOneAfterAndReloadsThePlayingScene) {
+    engine::World world;
+    engine::FixedStepClock clock{60};
+    engine::MemoryPreferenceStore prefs;
+    state::Write(prefs, state::Keys::currentLevel, 7);
+    int loads = 0;
+    world.scenes().RegisterScene("GamePlay", [&loads](engine::World&) { ++loads; });
+    VictoryManager* screen = nullptr;
+    {
+        engine::BuildScope scope(world);
+        engine::GameObject* object = world.CreateObject("victory");
+        screen = object->AddComponent<VictoryManager>();
+        screen->prefs = &prefs;
+        screen->level = world.CreateObject("text", &object->transform())->AddComponent<engine::Text>();
+    }
+    world.Tick(clock.NextDeltaMicros());
+    EXPECT_EQ(screen->level->text, "LEVEL 7");
+    screen->OnClickButtonNext();
+    world.Tick(clock.NextDeltaMicros());
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
+    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace
