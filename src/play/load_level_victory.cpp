@@ -96,7 +96,8 @@ engine::Routine LoadLevel::VictoryDisplay() {
 void LoadLevel::PayOwedLevelReward() {
     if (!levelRewardOwed) return;
     levelRewardOwed = false;
-    const int gold = state::Read(Prefs(), state::Keys::currentGold) + kLevelReward;
+    const int gold =
+        state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
     state::Write(Prefs(), state::Keys::currentGold, gold);
     WriteGold(gold);
     view::PlayState(goldBar, "show_gold_bar");

@@ -41,6 +41,8 @@ void BuildRating(engine::World& world, const GameContent& content, GamePlayObjec
     objects.rateNow = WideButton(world, content, panel, "ratenow", "ui/button/blue",
                                  layout::kRateButtonPosition, "RATE NOW");
     objects.rateClose = CloseButton(world, content, panel, "close-rate");
+    // After the rate button, so the schedule finds that as the card's fourth child.
+    TitleRibbon(world, content, panel, "RATE US");
     objects.rateUS = rate;
     rate->SetActive(false);
 }

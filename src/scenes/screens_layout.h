@@ -30,6 +30,7 @@ inline constexpr Vector2 kDeveloperFieldSize{560.0f, 96.0f};
 inline constexpr float kDeveloperFontSize = 40.0f;
 
 // --- no-internet and remove-ads panels ---------------------------------------------
+inline constexpr int kNoInternetOrder = 12;  // above the settings panel's hint hand (11)
 inline constexpr Vector2 kSmallCardSize{860.0f, 820.0f};
 inline constexpr Vector2 kSmallCardPosition{0.0f, 0.0f};
 inline constexpr Vector2 kSmallRibbonPosition{0.0f, 360.0f};
@@ -42,7 +43,7 @@ inline constexpr float kNoInternetFontSize = 44.0f;
 inline constexpr Vector2 kNoInternetButtonPosition{0.0f, -260.0f};
 
 // --- banner placeholder (pinned to the bottom edge) ---------------------------------
-inline constexpr Vector2 kBannerSize{1080.0f, 170.0f};
-inline constexpr Vector2 kBannerPosition{0.0f, 85.0f};
+inline constexpr Vector2 kBannerSize{1080.0f, 62.0f};
+inline constexpr Vector2 kBannerPosition{0.0f, 31.0f};
 
 }  // namespace scenes::screens_layout

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -116,6 +117,8 @@ void BuildSettings(engine::World& world, const GameContent& content, GamePlayObj
 void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     engine::GameObject* panel =
         Popup(world, objects, content, "nointernet", "noInternet_close", Animated::panel);
+    // Over the settings panel and its hint hand, whose controls call it up.
+    panel->GetComponent<engine::Canvas>()->sortingOrder = sl::kNoInternetOrder;
     engine::Transform& card = *panel->transform().GetChild(0);
     if (auto* rect = card.gameObject().GetComponent<engine::UIRect>()) {
         rect->Pin(layout::kCentre, sl::kSmallCardPosition, sl::kSmallCardSize);
@@ -125,7 +128,7 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
     engine::GameObject* icon = Element(world, card, "icon", layout::kCentre,
                                        sl::kNoInternetIconPosition, sl::kNoInternetIconSize);
     Picture(*icon, content.art.Ui("ui/icon/no_internet"));
-    Label(world, card, "message", "Connect to the internet and try again.",
+    Label(world, card, "message", "Check your connection and try again.",
           sl::kNoInternetFontSize, layout::kPanelText, sl::kNoInternetTextPosition,
           sl::kNoInternetTextSize);
     engine::GameObject* cross = CloseButton(world, content, card, "close-nointernet");
@@ -137,12 +140,13 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
     panel->SetActive(false);
 }
 
-// Where the advert banner goes: a strip along the bottom edge, above the HUD.
-void BuildBannerPlace(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
+// The place the advert banner takes along the bottom edge (the local ad
+// service draws the strip itself): an empty, see-through rect that stops no tap.
+void BuildBannerPlace(engine::World& world, GamePlayObjects& objects) {
     engine::GameObject* banner =
         Element(world, objects.hud->transform(), "banner_view", layout::kBottom,
                 sl::kBannerPosition, sl::kBannerSize);
-    Picture(*banner, content.art.Ui("ui/panel/banner"));
+    Picture(*banner, "", engine::Color::Clear())->raycastTarget = false;
     banner->SetActive(false);
     objects.bannerView = banner;
 }
@@ -152,7 +156,7 @@ void BuildBannerPlace(engine::World& world, const GameContent& content, GamePlay
 void BuildScreens(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     BuildSettings(world, content, objects);
     BuildNoInternet(world, content, objects);
-    BuildBannerPlace(world, content, objects);
+    BuildBannerPlace(world, objects);
 }
 
 }  // namespace scenes

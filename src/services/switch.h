@@ -22,8 +22,10 @@ class AudioManager;
 class Switch : public engine::Component {
 public:
     static constexpr int kVibrateSample = 100;  // ms, on switching vibration on
-    static constexpr float kHandShiftX = 0.3f;  // world units from where the hand is made
-    static constexpr float kHandShiftY = -0.5f;
+    // World units from where the hand is made (the switch's centre): the
+    // fingertip just under the switch's lower edge, to the right of its middle.
+    static constexpr float kHandShiftX = 0.3f;
+    static constexpr float kHandShiftY = -0.3f;
     static constexpr int kHandOrder = 11;
 
     std::string spriteOn;
