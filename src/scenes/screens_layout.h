@@ -11,11 +11,11 @@ namespace scenes::screens_layout {
 using engine::Vector2;
 
 // --- settings panel ------------------------------------------------------------
-inline constexpr Vector2 kSettingsCardSize{900.0f, 1000.0f};
-inline constexpr Vector2 kSettingsRibbonPosition{0.0f, 450.0f};
-inline constexpr Vector2 kSettingsClosePosition{400.0f, 450.0f};
-inline constexpr float kFirstRowY = 270.0f;
-inline constexpr float kRowPitch = 140.0f;
+inline constexpr Vector2 kSettingsCardSize{900.0f, 1060.0f};
+inline constexpr Vector2 kSettingsRibbonPosition{0.0f, 480.0f};
+inline constexpr Vector2 kSettingsClosePosition{400.0f, 480.0f};
+inline constexpr float kFirstRowY = 300.0f;
+inline constexpr float kRowPitch = 135.0f;
 inline constexpr float kIconX = -290.0f;
 inline constexpr Vector2 kIconSize{110.0f, 110.0f};
 inline constexpr float kLabelX = -200.0f;  // left edge of a row's label
@@ -23,10 +23,16 @@ inline constexpr Vector2 kLabelSize{380.0f, 100.0f};
 inline constexpr float kSwitchX = 250.0f;
 inline constexpr Vector2 kSwitchSize{200.0f, 100.0f};
 inline constexpr float kRowFontSize = 52.0f;
-inline constexpr Vector2 kPrivacyPosition{0.0f, -300.0f};
+inline constexpr Vector2 kPrivacyPosition{0.0f, -235.0f};
 inline constexpr float kPrivacyFontSize = 46.0f;
-inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -425.0f};
-inline constexpr Vector2 kDeveloperFieldSize{560.0f, 96.0f};
+// The keyboard keys, left of where the dark theme switch's hint hand hangs.
+inline constexpr float kKeysFirstY = -325.0f;
+inline constexpr float kKeysPitch = 40.0f;
+inline constexpr float kKeysX = -110.0f;
+inline constexpr Vector2 kKeysSize{560.0f, 40.0f};
+inline constexpr float kKeysFontSize = 31.0f;
+inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -470.0f};
+inline constexpr Vector2 kDeveloperFieldSize{520.0f, 80.0f};
 inline constexpr float kDeveloperFontSize = 40.0f;
 
 // --- no-internet and remove-ads panels ---------------------------------------------

@@ -39,6 +39,13 @@ constexpr std::array<SwitchRow, 4> kRows{{
     {"darktheme", "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
 }};
 
+// The keyboard's keys in the window, each the same as a tap on its control.
+constexpr std::array<const char*, 3> kKeys{{
+    "Keys: U undo   H hint   B extra bough",
+    "R restart   M music   Esc close",
+    "Enter next   F11 full screen",
+}};
+
 engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& content,
                                    const GamePlayObjects& objects, engine::Transform& card,
                                    const SwitchRow& row, float y) {
@@ -109,6 +116,12 @@ void BuildSettings(engine::World& world, const GameContent& content, GamePlayObj
     objects.privacy = WideButton(world, content, card, "privacy", "ui/button/blue",
                                  sl::kPrivacyPosition, "PRIVACY POLICY");
     objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPrivacyFontSize;
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const float y = sl::kKeysFirstY - static_cast<float>(i) * sl::kKeysPitch;
+        Label(world, card, "keys", kKeys[i], sl::kKeysFontSize, layout::kPanelText,
+              {sl::kKeysX, y}, sl::kKeysSize)
+            ->alignment = engine::TextAlign::Left;
+    }
     objects.developerField = BuildDeveloperField(world, content, card);
     objects.setting = setting;
     setting->SetActive(false);

@@ -57,7 +57,11 @@ void PopupRate::OnClickRateNow() {
         RateApp(starRate);
         return;
     }
-    if (engine::Toast* toast = world().services().toast) toast->Show(kNoStarMessage);
+    if (play::LoadLevel* level = play::LoadLevel::instance) {
+        level->showToastOnUiThread(std::string(kNoStarMessage));
+    } else if (engine::Toast* toast = world().services().toast) {
+        toast->Show(kNoStarMessage);
+    }
     if (screens != nullptr && screens->rateAuto()) {
         screens->SetRateAuto(false);
         if (play::LoadLevel* level = play::LoadLevel::instance) level->OnClickNextLevel();
