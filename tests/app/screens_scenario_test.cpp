@@ -67,7 +67,7 @@ TEST_F(ScreensScenario, EachSwitchSavesItsKeyActsLiveAndLogsItsEvent) {
 TEST_F(ScreensScenario, TheDarkThemeSwitchKeepsTheSceneryWhenOwnedAndItsHandGoesAtTheFirstPress) {
     const std::vector<json> d = Run(
         "clock 2026-12-23 19:30:00\n"
-        "pref-int current_theme_type 2\npref-int item1_2 1\npref-int item1_3 1\n"  // beach, both owned
+        "pref-int current_theme_type 2\npref-int item1_2 1\npref-int item1_3 3\n"  // beach, both owned
         "pref-int item1_8 1000\n"  // light city bought, dark city not
         "start\nwait 6\npress setting\nwait 0.5\ndump\n"
         "press switch darktheme\ndump\n"

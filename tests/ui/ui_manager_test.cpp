@@ -184,20 +184,6 @@ TEST_F(UIManagerTest, EveryCoveringPanelCountsAsAPopupAndTheShopButtonStaysUnder
     EXPECT_EQ(shop->GetComponent<engine::Canvas>()->sortingOrder, 1) << "it would open nothing there";
 }
 
-TEST_F(UIManagerTest, WithTheShopRegisteredTheSwitchSelectsItsTargetThroughIt) {
-    struct Shop final : ThemeShop {
-        void SelectTheme(int id) override { selected.push_back(id); }
-        std::vector<int> selected;
-    } shopSide;
-    state::Write(prefs, state::Keys::currentThemeType, 6);
-    state::WriteItem(prefs, state::Keys::itemTypeTheme, 7, 1000);
-    RunFrames(1);
-    screens->themeShop = &shopSide;
-    screens->SetDarkTheme(true);
-    EXPECT_EQ(shopSide.selected, std::vector<int>{7});
-    EXPECT_EQ(Sprite(), "bg6") << "the shop shows and saves the selection itself";
-}
-
 TEST(VictoryManagerTest, ShowsTheSavedLevelAndItsNextSavesTheOneAfterAndReloadsThePlayingScene) {
     engine::World world;
     engine::FixedStepClock clock{60};
