@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/layout.h"
 #include "scenes/panel_parts.h"
@@ -120,6 +121,10 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
                                layout::kBonusPosition, "+60", layout::kBonusTextPosition);
     objects.nextLevel =
         WideButton(world, content, panel, "next", "ui/button/green", layout::kNextPosition, "NEXT");
+    // Shown with the next button (its child), at the card's corner.
+    objects.victoryClose = CloseButton(world, content, objects.nextLevel->transform(), "close-victory");
+    objects.victoryClose->GetComponent<engine::UIRect>()->anchoredPosition =
+        layout::kCloseButtonPosition - layout::kNextPosition;
     objects.victory = victory;
     victory->SetActive(false);
 }

@@ -36,6 +36,7 @@ struct GamePlayObjects {
     engine::GameObject* victory = nullptr;
     engine::GameObject* victoryBirdPlace = nullptr;  // world anchor of the victory bird
     engine::GameObject* nextLevel = nullptr;
+    engine::GameObject* victoryClose = nullptr;
     engine::GameObject* bonus = nullptr;
     engine::GameObject* spawnCoin = nullptr;
     engine::GameObject* rateUS = nullptr;

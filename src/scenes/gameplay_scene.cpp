@@ -138,6 +138,8 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
     OnClick(
         o.settingClose, ui, +[](ui::UIManager& u) { u.DisableSetting(); });
     OnClick(
+        o.victoryClose, ui, +[](ui::UIManager& u) { u.CloseVictoryAndGoOn(); });
+    OnClick(
         o.privacy, ui, +[](ui::UIManager& u) { u.OnClickPrivacy(); });
     OnClick(
         o.hideUi, ui, +[](ui::UIManager& u) { u.HideUI(); });

@@ -221,6 +221,19 @@ void UIManager::DisableVictory() {
     ClosePanel(victory, ChildAt(victory, 0), "victory_close", false);
 }
 
+// The won level's board is empty behind the panel: once it has closed, the
+// next level starts, as its next button would.
+void UIManager::CloseVictoryAndGoOn() {
+    if (!Shown(victory)) return;
+    DisableVictory();
+    const engine::Handle<engine::GameObject> panel = victory;
+    Invoke(
+        [this, panel] {
+            if (loadLevel != nullptr && panel && !panel->activeSelf()) loadLevel->OnClickNextLevel();
+        },
+        kPanelCloseDelay + kAfterClose);
+}
+
 void UIManager::DisableNoInternet() {
     ClosePanel(noInternet, noInternet, "noInternet_close", false);
 }

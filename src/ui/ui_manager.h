@@ -32,6 +32,7 @@ public:
     static inline int currentThemeType = 0;
 
     static constexpr float kPanelCloseDelay = 0.2f;
+    static constexpr float kAfterClose = 0.05f;  // a frame or so after the panel hid
     static constexpr float kMessageLife = 1.5f;
     static constexpr float kToastLife = 0.5f;
     static constexpr float kShopCloseDelay = 0.3f;
@@ -95,6 +96,8 @@ public:
     void DisableRate();
     void DisableVictory();
     void DisableNoInternet();
+    // The victory panel's close control: closed, then on to the next level.
+    void CloseVictoryAndGoOn();
     void NoInternet() override;
     void OnClickSetting();
     void OnClickShop();

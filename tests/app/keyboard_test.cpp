@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"r restarts", &kMidLevel, true, "r", "reload"},
         KeyCase{"enter takes the next level", &kVictory, false, "enter", "next"},
         KeyCase{"space takes the next level", &kVictory, false, "space", "next"},
-        // The victory panel has no close button: escape leaves it (and opens no settings).
-        KeyCase{"escape at the victory panel", &kVictory, false, "escape", ""},
+        // The victory panel's close button, which goes on to the next level.
+        KeyCase{"escape at the victory panel", &kVictory, false, "escape", "close-victory"},
         KeyCase{"h with the hint hidden", &kTutorial, false, "h", ""},
         KeyCase{"u with undo hidden", &kTutorial, false, "u", ""},
         KeyCase{"enter with no victory panel", &kMidLevel, true, "enter", ""},

@@ -206,5 +206,16 @@ TEST_F(ScreensScenario, TheDeadEndHandPointsAtTheRestartWhereTheExtraBoughIsNotO
     EXPECT_EQ(d[0]["hand"], "reload");
 }
 
+TEST_F(ScreensScenario, TheVictoryPanelsCloseGoesOnToTheNextLevel) {
+    const std::vector<json> d = Run(std::string(kStart) + kWinLevelOne +
+                                    "dump\npress close-victory\nwait 0.1\ndump\nwait 0.5\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["buttons"]["close-victory"]["interactable"], true);
+    EXPECT_EQ(d[1]["panels"], json::array({"victory"})) << "closing takes its animation's time";
+    EXPECT_EQ(d[2]["panels"], json::array());
+    EXPECT_EQ(d[2]["level"], 2);
+    EXPECT_EQ(d[2]["wallet"], 30);
+}
+
 }  // namespace
 }  // namespace app
