@@ -20,19 +20,19 @@ inline constexpr float kIconX = -290.0f;
 inline constexpr Vector2 kIconSize{110.0f, 110.0f};
 inline constexpr float kLabelX = -200.0f;  // left edge of a row's label
 inline constexpr Vector2 kLabelSize{380.0f, 100.0f};
-inline constexpr float kSwitchX = 250.0f;
-inline constexpr Vector2 kSwitchSize{200.0f, 100.0f};
+inline constexpr float kSwitchX = 260.0f;
+inline constexpr Vector2 kSwitchSize{240.0f, 120.0f};  // a 48 dp target at least
 inline constexpr float kRowFontSize = 52.0f;
-inline constexpr Vector2 kPrivacyPosition{0.0f, -235.0f};
+inline constexpr Vector2 kPrivacyPosition{0.0f, -225.0f};
 inline constexpr float kPrivacyFontSize = 46.0f;
 // The keyboard keys, left of where the dark theme switch's hint hand hangs.
-inline constexpr float kKeysFirstY = -325.0f;
-inline constexpr float kKeysPitch = 40.0f;
+inline constexpr float kKeysFirstY = -312.0f;
+inline constexpr float kKeysPitch = 36.0f;
 inline constexpr float kKeysX = -110.0f;
-inline constexpr Vector2 kKeysSize{560.0f, 40.0f};
-inline constexpr float kKeysFontSize = 31.0f;
-inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -470.0f};
-inline constexpr Vector2 kDeveloperFieldSize{520.0f, 80.0f};
+inline constexpr Vector2 kKeysSize{560.0f, 36.0f};
+inline constexpr float kKeysFontSize = 30.0f;
+inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -448.0f};
+inline constexpr Vector2 kDeveloperFieldSize{480.0f, 80.0f};
 inline constexpr float kDeveloperFontSize = 40.0f;
 
 // --- no-internet and remove-ads panels ---------------------------------------------
