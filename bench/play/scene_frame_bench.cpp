@@ -101,6 +101,9 @@ public:
             c.b = Byte(image.color.b);
             c.alpha = Byte(image.color.a);
             c.angle = image.rotation;
+            c.blend = drawn.opaque && image.color.a >= 1.0f && image.rotation == 0.0f
+                          ? SDL_BLENDMODE_NONE
+                          : SDL_BLENDMODE_BLEND;
             c.flip = drawn.mirrored ? 0
                                     : (image.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                           (image.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -115,6 +118,7 @@ public:
         for (const Call& c : calls) {
             SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
             if (c.angle == 0.0f && c.flip == 0) {
                 SDL_RenderCopyF(sdl, c.texture, nullptr, &c.dst);
             } else {
@@ -132,6 +136,7 @@ private:
         Uint8 r = 255, g = 255, b = 255, alpha = 255;
         double angle = 0.0;
         int flip = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
     std::vector<Call> calls;
     engine::Color clear;

@@ -40,7 +40,10 @@ double MeasureIdleCpu(const std::string& game, double settleSeconds, double seco
     const pid_t pid = fork();
     if (pid < 0) return -1.0;
     if (pid == 0) {
-        execl(game.c_str(), game.c_str(), "--data-dir", folder, static_cast<char*>(nullptr));
+        // The ad-free build: a house ad's overlay would keep the window busy,
+        // and these figures are about the game's own scenes.
+        execl(game.c_str(), game.c_str(), "--data-dir", folder, "--no-ads",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));

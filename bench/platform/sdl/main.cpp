@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kFrameRatioTarget = 1.25;
 constexpr double kIdleCpuTarget = 2.0;
+constexpr double kBreathingCpuTarget = 12.0;
 
 int FrameCost() {
     const std::filesystem::path art =
@@ -54,8 +55,13 @@ int FrameCost() {
 constexpr double kSettleSeconds = 16.0;
 
 int IdleCpu(const std::string& game) {
-    const double early = bench::MeasureIdleCpu(game, 1.0, 6.0);
-    std::printf("window CPU in its first seconds, birds breathing: %.2f%% of one core\n", early);
+    // Level 1 is in play from about 3.5 s and its entry flights end by about
+    // 5 s; the birds breathe from then until the settle.
+    const double breathing = bench::MeasureIdleCpu(game, 6.0, 6.0);
+    std::printf(
+        "window CPU from 6 s to 12 s, level 1's birds breathing: %.2f%% of one core "
+        "(target <= %.0f%%) %s\n",
+        breathing, kBreathingCpuTarget, breathing <= kBreathingCpuTarget ? "ok" : "OVER");
     const double percent = bench::MeasureIdleCpu(game, kSettleSeconds, 10.0);
     if (percent < 0.0) {
         std::printf("idle CPU: the game did not run (is DISPLAY set? run under xvfb-run)\n");

@@ -184,6 +184,27 @@ SDL_Surface* ToExactSize(SDL_Surface* surface, int w, int h) {
     return exact;
 }
 
+// Whether every pixel of a 32-bit surface with alpha is fully opaque.
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4) return false;
+    if (f->Amask == 0) return true;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SDL_Texture* ImageCache::Rasterize(Source& source, const RasterKey& key, AssetError& error) {
@@ -229,7 +250,7 @@ ImageCache::Raster* ImageCache::Keep(Source& source, const RasterKey& key, SDL_S
     ++loads;
     const std::size_t size = static_cast<std::size_t>(surface->w) * surface->h * 4;
     bytes += size;
-    source.rasters.push_back({key, texture, size, frame});
+    source.rasters.push_back({key, texture, IsOpaque(surface), size, frame});
     return &source.rasters.back();
 }
 
@@ -268,12 +289,15 @@ ImageCache::Drawn ImageCache::Get(std::string_view given, float drawnWidth, floa
     for (Raster& r : source.rasters) {
         if (r.key == key || !source.svg) {
             r.lastFrame = frame;
-            return {r.texture, mirrored};
+            return {r.texture, mirrored, r.opaque};
         }
     }
     SDL_Texture* texture = Rasterize(source, key, error);
-    if (texture == nullptr) Fail(name, source, error, true);
-    return {texture, mirrored && texture != nullptr};
+    if (texture == nullptr) {
+        Fail(name, source, error, true);
+        return {};
+    }
+    return {texture, mirrored, source.rasters.back().opaque};
 }
 
 void ImageCache::EndFrame() {

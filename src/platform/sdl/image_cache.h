@@ -66,6 +66,9 @@ public:
     struct Drawn {
         SDL_Texture* texture = nullptr;
         bool mirrored = false;  // the flips asked for are in the texture already
+        // Every pixel opaque: drawn untinted at full alpha, a copy needs no
+        // blending (the software renderer then copies rows, several times faster).
+        bool opaque = false;
     };
     // The same for a picture drawn mirrored.
     Drawn Get(std::string_view name, float drawnWidth, float drawnHeight, bool flipX, bool flipY);
@@ -93,6 +96,7 @@ private:
     struct Raster {
         RasterKey key;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };

@@ -71,6 +71,8 @@ void SdlRenderBackend::DrawImage(const engine::ImageDraw& image) {
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(image.color.a));
+    const bool plainCopy = drawn.opaque && image.color.a >= 1.0f && image.rotation == 0.0f;
+    SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst = RectAround(image.center, image.size);
     const int flip = drawn.mirrored ? 0
                                     : (image.flipX ? SDL_FLIP_HORIZONTAL : 0) |

@@ -117,6 +117,20 @@ TEST_F(ImageCacheTest, AMirroredDrawGetsAMirroredRaster) {
     EXPECT_EQ(right, 0xff0000ffu);
 }
 
+// A picture that covers its box is copied without blending; one with any
+// transparent pixel is blended.
+TEST_F(ImageCacheTest, AnOpaqueRasterIsMarkedSo) {
+    sdl_test::WriteText(folder / "inset.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                        "<rect x=\"1\" y=\"1\" width=\"18\" height=\"8\" fill=\"#ff0000\"/></svg>");
+    sdl_test::WriteText(folder / "full.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                        "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    EXPECT_TRUE(cache.Get("full.svg", 20.0f, 10.0f, false, false).opaque);
+    EXPECT_TRUE(cache.Get("full.svg", 20.0f, 10.0f, true, false).opaque);
+    EXPECT_FALSE(cache.Get("inset.svg", 20.0f, 10.0f, false, false).opaque);
+}
+
 // A GPU scales for free: there the long side is rounded to a bucket, and
 // the picture keeps its own shape.
 TEST_F(ImageCacheTest, InBucketsAnSvgIsRasterisedAtTheDrawnSizeInItsOwnShape) {
