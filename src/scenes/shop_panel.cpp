@@ -15,20 +15,16 @@
 #include "engine/anim/track_builders.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/system_services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "play/analytics_port.h"
-#include "play/collaborators.h"
 #include "scenes/layout.h"
 #include "scenes/play_on_enable.h"
 #include "scenes/shop_layout.h"
 #include "scenes/ui_animations.h"
 #include "scenes/ui_builder.h"
-#include "state/preferences.h"
-#include "ui/theme_rule.h"
+#include "services/switch.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -84,10 +80,6 @@ engine::GameObject* ButtonAt(engine::World& world, engine::Transform& parent,
 
 void OnPress(engine::GameObject* button, std::function<void()> press) {
     if (auto* b = button->GetComponent<engine::Button>()) b->AddListener(std::move(press));
-}
-
-void TrackEvent(engine::World& world, const std::string& name) {
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world)) analytics->TrackEvent(name);
 }
 
 // The gift box: "idle" bobs with the lid shut, "open" shakes it and shows it open.
@@ -183,46 +175,34 @@ GiftParts BuildGift(engine::World& world, const GameContent& content, engine::Tr
     return gift;
 }
 
-// The shop's dark-theme switch: on when "darktheme" is 1 (or, never set, at
-// night by the local clock); a press saves the new shade, applies the
-// switching rule and logs it.
-bool DarkShown(engine::World& world, const engine::PreferenceStore* prefs) {
-    if (prefs != nullptr && state::Has(*prefs, state::Keys::darkTheme.name)) {
-        return state::Read(*prefs, state::Keys::darkTheme);
-    }
-    const engine::LocalClock* clock = world.services().localClock;
-    return clock != nullptr && ui::IsNightHour(clock->Now().hour);
-}
-
+// The shop's dark-theme switch, the same control as the settings panel's: it
+// shows "darktheme" (or, never set, the night by the clock) and a press saves
+// the new shade, applies the switching rule and logs it. It carries no hint
+// hand: the settings panel's switch teaches the press, and a hand would draw
+// under this panel.
 engine::GameObject* BuildDarkSwitch(engine::World& world, const GameContent& content,
-                                    engine::Transform& panel, ui::UIManager& screens,
-                                    economy::ShopManager& shop) {
-    PictureAt(world, panel, "dark_icon", content.art.Ui("ui/icon/dark_theme"), L::kDarkIconPosition,
-              L::kDarkIconSize);
+                                    engine::Transform& panel, economy::ShopManager& shop) {
+    engine::GameObject* icon =
+        PictureAt(world, panel, "dark_icon", content.art.Ui("ui/icon/dark_theme"),
+                  L::kDarkIconPosition, L::kDarkIconSize);
     engine::GameObject* sw =
         ButtonAt(world, panel, "shop-darktheme", content.art.Ui("ui/switch/off"),
                  L::kDarkSwitchPosition, L::kDarkSwitchSize);
-    const std::string on = content.art.Ui("ui/switch/on");
-    const std::string off = content.art.Ui("ui/switch/off");
-    engine::PreferenceStore* prefs = content.prefs;
-    engine::World* w = &world;
-    const engine::Handle<engine::GameObject> handle = sw;
-    shop.initDarkSwitch = [w, prefs, handle, on, off] {
-        if (!handle) return;
-        if (auto* image = handle->GetComponent<engine::Image>()) {
-            image->sprite = DarkShown(*w, prefs) ? on : off;
-        }
-    };
-    const engine::Handle<ui::UIManager> ui = &screens;
-    const std::function<void()> redraw = shop.initDarkSwitch;
-    OnPress(sw, [w, prefs, ui, redraw] {
-        if (prefs == nullptr || !ui) return;
-        const bool dark = !DarkShown(*w, prefs);
-        state::Write(*prefs, state::Keys::darkTheme, dark);
-        ui->SetDarkTheme(dark);
-        redraw();
-        TrackEvent(*w, dark ? "BUTTON_DARKTHEME" : "BUTTON_LIGHTTHEME");
+    auto* control = sw->AddComponent<services::Switch>();
+    control->name = "darktheme";
+    control->spriteOn = content.art.Ui("ui/switch/on");
+    control->spriteOff = content.art.Ui("ui/switch/off");
+    control->prefs = content.prefs;
+    control->icon = icon;
+    control->iconOn = content.art.Ui("ui/icon/dark_theme");
+    control->iconOff = content.art.Ui("ui/icon/light_theme");
+    const engine::Handle<services::Switch> handle = control;
+    OnPress(sw, [handle] {
+        if (handle) handle->OnClickButton();
     });
+    shop.initDarkSwitch = [handle] {
+        if (handle) handle->InitState();
+    };
     return sw;
 }
 
@@ -437,10 +417,8 @@ engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& cont
         if (manager) manager->GetGift();
     });
 
-    shop->swDarkLight = BuildDarkSwitch(world, content, panel->transform(), screens, *shop);
+    shop->swDarkLight = BuildDarkSwitch(world, content, panel->transform(), *shop);
     BuildTabs(world, content, panel->transform(), *shop);
-    // The switch shows the saved shade from the first opening on.
-    shop->ChangeDarkLightState();
     if (content.settings.shopRows.empty()) {
         engine::Log::Warning("shop: the scene settings list no shop rows");
     }
