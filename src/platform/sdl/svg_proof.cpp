@@ -32,7 +32,11 @@ bool SvgProof::Advance(std::chrono::microseconds budget) {
                 {job.name, job.file, std::string("cannot be rasterised: ") + IMG_GetError()});
         }
         if (surface != nullptr) SDL_FreeSurface(surface);
-        if (std::chrono::steady_clock::now() - start >= budget) break;
+        // Compared in the budget's unit: the unlimited budget (microseconds::max)
+        // would overflow as nanoseconds.
+        const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start);
+        if (spent >= budget) break;
     }
     return Done();
 }
