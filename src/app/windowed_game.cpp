@@ -31,6 +31,7 @@ namespace app {
 namespace {
 
 constexpr std::int64_t kFrameMicros = 16'667;
+constexpr std::int64_t kAmbientFrameMicros = 33'333;
 // An idle wait wakes now and then; nothing is drawn unless something changed.
 constexpr int kIdleWaitMs = 1000;
 // Untouched this long, the breathing and swaying settle so the window can sleep.
@@ -201,6 +202,11 @@ private:
         return world.IdleMicros();
     }
 
+    bool OnlyAmbientMotion() {
+        return !dirty && !platformServices.toasts().active() &&
+               !platformServices.shake().active() && world.OnlyAmbientMotion();
+    }
+
     void Loop() {
         std::int64_t last = NowMicros();
         while (true) {
@@ -222,6 +228,12 @@ private:
                 if (forever && SleepMicros() != 0) continue;
                 // Idle time is nobody's frame when nothing was waiting on the clock.
                 capDelta = forever;
+            } else if (sleep == 0 && OnlyAmbientMotion()) {
+                // Breathing and swaying alone show as well at half the rate, for
+                // half the CPU; a touch meanwhile ends the wait.
+                const std::int64_t wait = kAmbientFrameMicros - (NowMicros() - last);
+                if (!PumpEvents(wait > 1000 ? static_cast<int>(wait / 1000) : -1)) return;
+                if (router.inBackground()) continue;
             } else if (!PumpEvents(-1)) {
                 return;
             }

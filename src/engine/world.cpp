@@ -71,6 +71,7 @@ void World::Tick(std::int64_t deltaMicros) {
     }
     inFrame_ = true;
     redrawRequested = false;
+    ambientRedrawRequested = false;
 
     // 1. time + input
     time_.BeginFrame(deltaMicros, paused_);
@@ -150,13 +151,21 @@ void World::CompactLists() {
 }
 
 bool World::NeedsRedraw() const {
-    return redrawRequested || hadInputLastFrame || routines_.activeCount() > 0 ||
+    return redrawRequested || ambientRedrawRequested || hadInputLastFrame || routines_.activeCount() > 0 ||
            (!paused_ && tasks_.activeCount() > 0) || !invocations.empty() ||
            !pendingStart.empty() || !destroyQueue.empty() || !componentDestroyQueue.empty() ||
            scenes_.hasPendingLoad();
 }
 
 std::int64_t World::IdleMicros() const {
+    return ambientRedrawRequested ? 0 : IdleMicrosBesidesAmbient();
+}
+
+bool World::OnlyAmbientMotion() const {
+    return ambientRedrawRequested && IdleMicrosBesidesAmbient() > 0;
+}
+
+std::int64_t World::IdleMicrosBesidesAmbient() const {
     if (redrawRequested || hadInputLastFrame || !pendingStart.empty() || !destroyQueue.empty() ||
         !componentDestroyQueue.empty() || scenes_.hasPendingLoad()) {
         return 0;

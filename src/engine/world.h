@@ -84,6 +84,12 @@ public:
     std::int64_t IdleMicros() const;
     // For animators and tweens: keep frames coming (cleared at the start of a frame).
     void RequestRedraw() { redrawRequested = true; }
+    // For looping ambient animation (breathing, swaying): it wants frames too,
+    // but a calmer rate shows it as well (cleared at the start of a frame).
+    void RequestAmbientRedraw() { ambientRedrawRequested = true; }
+    // True when the next frame is wanted only by ambient animation: the app may
+    // then draw at a lower rate.
+    bool OnlyAmbientMotion() const;
 
     // Ambient rest: after this much real time without input, and while no routine
     // or task wants the next frame, looping ambient animation (breathing, swaying)
@@ -207,6 +213,7 @@ private:
     // frame phases (world.cpp)
     void RunInvokes();
     void UpdateAmbientRest();
+    std::int64_t IdleMicrosBesidesAmbient() const;
     void Draw();
     void CompactLists();
 
@@ -248,6 +255,7 @@ private:
     bool inFrame_ = false;
     bool paused_ = false;
     bool redrawRequested = false;
+    bool ambientRedrawRequested = false;
     bool hadInputLastFrame = false;
     std::int64_t ambientRestAfterMicros = 0;
     std::int64_t lastActivityRealMicros = 0;

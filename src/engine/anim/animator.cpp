@@ -170,7 +170,12 @@ void Animator::Update() {
     resting_ = false;
     const Time& t = world().time();
     Advance(useUnscaledTime ? t.unscaledDeltaTime() : t.deltaTime());
-    if (!isHolding()) world().RequestRedraw();
+    if (isHolding()) return;
+    if (controller_->states[state_].loop) {
+        world().RequestAmbientRedraw();
+    } else {
+        world().RequestRedraw();
+    }
 }
 
 void Animator::Apply() {

@@ -89,5 +89,23 @@ TEST_F(AmbientRestTest, AFlightInProgressIsNeverAmbient) {
     EXPECT_TRUE(world.ambientRest());
 }
 
+// Breathing alone may be drawn at a calmer rate; a flight beside it may not.
+TEST_F(AmbientRestTest, ALoopAloneIsOnlyAmbientMotionAndAFlightIsMore) {
+    RunFrames(10);
+    EXPECT_TRUE(world.NeedsRedraw());
+    EXPECT_EQ(world.IdleMicros(), 0) << "a plain loop still asks for the next frame";
+    EXPECT_TRUE(world.OnlyAmbientMotion());
+    bird->AddComponent<Flyer>()->framesLeft = 30;
+    RunFrames(2);
+    EXPECT_FALSE(world.OnlyAmbientMotion());
+    RunFrames(40);
+    EXPECT_TRUE(world.OnlyAmbientMotion()) << "landed: breathing alone again";
+    world.SetAmbientRestAfter(kRestAfter);
+    RunFrames(150);
+    ASSERT_TRUE(world.ambientRest());
+    RunFrames(1);
+    EXPECT_FALSE(world.OnlyAmbientMotion()) << "settled: nothing moves at all";
+}
+
 }  // namespace
 }  // namespace engine::testing
