@@ -217,5 +217,19 @@ TEST_F(ScreensScenario, TheVictoryPanelsCloseGoesOnToTheNextLevel) {
     EXPECT_EQ(d[2]["wallet"], 30);
 }
 
+TEST_F(ScreensScenario, AVideoAskedForOfflineSaysThereIsNoInternet) {
+    HeadlessOptions shipped;
+    shipped.size = {540, 1080};
+    const std::vector<json> d = Run(
+        "clock 2026-12-23 09:00:00\npref-int current_level 7\npref-int first_open 1\n"
+        "pref-string FirstOpen Done\npref-int hint 0\nnetwork off\nfill rewarded off\n"
+        "start\nwait 6\npress hint\nwait 0.1\ndump\n",
+        shipped);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["messages"], json::array({"No internet access!"}));
+    EXPECT_EQ(Names(d[0]["events"]).back(), "VIDEO_REWARD_ERROR_NO_INTERNET");
+    EXPECT_TRUE(d[0]["ad"].is_null());
+}
+
 }  // namespace
 }  // namespace app
