@@ -202,9 +202,12 @@ private:
         return world.IdleMicros();
     }
 
+    // Only ambient animation moves, and nothing else is due within the calmer
+    // frame (the loading bar's steps, say, keep their pace).
     bool OnlyAmbientMotion() {
         return !dirty && !platformServices.toasts().active() &&
-               !platformServices.shake().active() && world.OnlyAmbientMotion();
+               !platformServices.shake().active() && world.OnlyAmbientMotion() &&
+               world.IdleMicrosBesidesAmbient() >= kAmbientFrameMicros;
     }
 
     void Loop() {

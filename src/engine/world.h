@@ -88,8 +88,10 @@ public:
     // but a calmer rate shows it as well (cleared at the start of a frame).
     void RequestAmbientRedraw() { ambientRedrawRequested = true; }
     // True when the next frame is wanted only by ambient animation: the app may
-    // then draw at a lower rate.
+    // then draw at a lower rate, though not later than IdleMicrosBesidesAmbient,
+    // when something else (a timed wait, say) wants a frame.
     bool OnlyAmbientMotion() const;
+    std::int64_t IdleMicrosBesidesAmbient() const;
 
     // Ambient rest: after this much real time without input, and while no routine
     // or task wants the next frame, looping ambient animation (breathing, swaying)
@@ -213,7 +215,6 @@ private:
     // frame phases (world.cpp)
     void RunInvokes();
     void UpdateAmbientRest();
-    std::int64_t IdleMicrosBesidesAmbient() const;
     void Draw();
     void CompactLists();
 

@@ -95,6 +95,7 @@ TEST_F(AmbientRestTest, ALoopAloneIsOnlyAmbientMotionAndAFlightIsMore) {
     EXPECT_TRUE(world.NeedsRedraw());
     EXPECT_EQ(world.IdleMicros(), 0) << "a plain loop still asks for the next frame";
     EXPECT_TRUE(world.OnlyAmbientMotion());
+    EXPECT_EQ(world.IdleMicrosBesidesAmbient(), INT64_MAX) << "nothing else waits";
     bird->AddComponent<Flyer>()->framesLeft = 30;
     RunFrames(2);
     EXPECT_FALSE(world.OnlyAmbientMotion());
