@@ -151,6 +151,7 @@ void HeadlessHost::Frame() {
     world_.Tick(delta);
     messages_.Look(world_);
     ServeAds();
+    if (afterFrame) afterFrame();
 }
 
 void HeadlessHost::ServeAds() {

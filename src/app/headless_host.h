@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
     bool paused() const { return world_.paused(); }
     // The last frame as a PNG; false with `error` when nothing was written.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
+
+    // Called after every frame the world runs (the monkey soak checks the
+    // board there); none while the app is in the background.
+    std::function<void()> afterFrame;
 
     engine::World& world() { return world_; }
     std::filesystem::path dataFolder() const { return folder_; }

@@ -13,6 +13,11 @@ namespace app {
 
 void MessageWatch::Look([[maybe_unused]] engine::World& world) {
 #if PLUMORA_HAVE_UI
+    // Searching the world every frame costs more than the rest of a headless frame.
+    if (ui::FloatingMessage::Live() == 0) {
+        seen.clear();
+        return;
+    }
     std::erase_if(seen, [](const auto& h) { return !h; });
     std::vector<ui::FloatingMessage*> messages;
     world.FindObjectsOfType(messages);

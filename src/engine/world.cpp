@@ -91,7 +91,7 @@ void World::Tick(std::int64_t deltaMicros) {
     if (!paused_) tasks_.ResumeDue();
 
     // 4. draw
-    Draw();
+    if (drawing_) Draw();
 
     // 5. end of frame
     routines_.ResumeEndOfFrame();

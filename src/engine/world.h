@@ -98,6 +98,9 @@ public:
     // settles and stops asking for frames, so an untouched window can sleep. 0, the
     // default, never rests (tests and headless runs keep every animation going).
     void SetAmbientRestAfter(std::int64_t realMicros) { ambientRestAfterMicros = realMicros; }
+    // Off: frames build no draw list (a long headless soak that never looks
+    // at a picture); every other step of the frame runs as always.
+    void SetDrawing(bool on) { drawing_ = on; }
     // Decided once a frame, in the time + input phase.
     bool ambientRest() const { return ambientRest_; }
 
@@ -255,6 +258,7 @@ private:
     bool objectsDestroyed = false;
     bool inFrame_ = false;
     bool paused_ = false;
+    bool drawing_ = true;
     bool redrawRequested = false;
     bool ambientRedrawRequested = false;
     bool hadInputLastFrame = false;

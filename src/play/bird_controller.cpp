@@ -13,6 +13,7 @@
 #include "model/level_refs.h"
 #include "play/bough_controller.h"
 #include "play/collaborators.h"
+#include "play/game_manager.h"
 #include "play/load_level.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
@@ -198,6 +199,9 @@ engine::Routine BirdController::MovePosition(engine::Transform* des, bool isLast
 
     bool completed = false;
     if (isLastBird && desBough != nullptr && desBough->CheckBoughCompleted()) {
+        // Its run leaves the board; a selection standing on it must go too.
+        GameManager* manager = GameManager::instance;
+        if (manager != nullptr && manager->firstBough == desBough) manager->ReleaseSelection();
         model::LevelRefs::FreeBough(desBough->boughID);
         completed = true;
     }

@@ -15,6 +15,7 @@
 #include "play/audio_port.h"
 #include "play/bird_controller.h"
 #include "play/collaborators.h"
+#include "play/game_manager.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
 #include "play/screens_port.h"
@@ -163,6 +164,10 @@ engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> sel
         co_await engine::Wait::Realtime(kLaunchSpacing);
     }
     if (!self || generation != launchGeneration) co_return;
+    // The player may have picked this bough again while its birds were
+    // leaving: that selection is theirs, not this move's.
+    const GameManager* manager = GameManager::instance;
+    if (manager != nullptr && manager->firstBough == self.Get()) co_return;
     self->isSelected = false;
     self->GetTopBird();
     self->HighLightTopBird(false);

@@ -77,6 +77,8 @@ public:
     void LaunchTo(BoughController* other, int count);
     // Ends every launch loop that has not finished (the board is rebuilt).
     static void StopAllLaunches() { ++launchGeneration; }
+    // Counts the boards built so far; a change means a level load or restart.
+    static int BoardGeneration() { return launchGeneration; }
 
 protected:
     void Start() override;

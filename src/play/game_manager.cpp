@@ -122,9 +122,15 @@ void GameManager::MakeMove(BoughController* to, engine::GameObject* hit) {
     source->StartTransfer(to);
 }
 
+// Birds still flying to a bough sit on its perches before they land, and
+// those not yet launched are not there at all: its run cannot be picked up.
+bool GameManager::CanPickUp(const BoughController* bough) {
+    return !bough->isEmpty() && !BoughController::IsAwaitingBirds(bough);
+}
+
 void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
     if (firstBough == nullptr) {
-        if (tapped->isEmpty() || BoughController::IsAwaitingBirds(tapped)) return;
+        if (!CanPickUp(tapped)) return;
         Select(tapped);
         return;
     }
@@ -135,7 +141,7 @@ void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
     }
     secondBough = tapped;
     if (RefusesBirds(tapped)) {
-        MoveSelection(tapped);
+        if (CanPickUp(tapped)) MoveSelection(tapped);
         secondBough = nullptr;
         return;
     }
@@ -149,7 +155,7 @@ void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
 void GameManager::MarkerTutorial(BoughController* tapped, engine::GameObject* hit) {
     if (IsZero(addPos)) GetAddPosTutor();
     if (firstBough == nullptr) {
-        if (tapped->isEmpty()) return;
+        if (!CanPickUp(tapped)) return;
         Select(tapped);
         CheckBough(firstBough);
         return;
@@ -162,6 +168,8 @@ void GameManager::MarkerTutorial(BoughController* tapped, engine::GameObject* hi
     }
     secondBough = tapped;
     if (RefusesBirds(tapped)) {
+        secondBough = nullptr;
+        if (!CanPickUp(tapped)) return;
         MoveSelection(tapped);
         secondBough = nullptr;
         DestroyCheckBough();
@@ -176,7 +184,7 @@ void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit)
     const auto& left = loadLevel->boughLeft;
     const auto& right = loadLevel->boughRight;
     if (firstBough == nullptr) {
-        if (tapped->isEmpty()) return;
+        if (!CanPickUp(tapped)) return;
         Select(tapped);
         engine::GameObject* target = nullptr;
         if (hit->name() == "bough_left1" && !right.empty()) target = right[0];

@@ -65,6 +65,7 @@ private:
     void Deselect(BoughController* bough);
     void MoveSelection(BoughController* to);
     bool RefusesBirds(BoughController* tapped);
+    static bool CanPickUp(const BoughController* bough);
     void MakeMove(BoughController* to, engine::GameObject* hit);
     engine::Handle<engine::GameObject> PlaceMarker(BoughController* selected,
                                                    BoughController* examined,

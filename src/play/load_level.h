@@ -170,6 +170,8 @@ protected:
 
 private:
     void StartScene();
+    // Lists a bough among those birds are flying to (see BoughController::currentDesBough).
+    static void AwaitBirds(BoughController* bough);
     void ApplyBoosterIntro();       // on every level load
     void ApplyStartBoosterState();  // at scene start
     void HideAdMarkers();

@@ -101,10 +101,19 @@ void LoadLevel::StartTransfer(model::BoughCore& src, model::BoughCore& des) {
     if (from != nullptr && to != nullptr) from->StartTransfer(to);
 }
 
+void LoadLevel::AwaitBirds(BoughController* bough) {
+    if (!BoughController::currentDesBough) BoughController::currentDesBough.emplace();
+    BoughController::currentDesBough->push_back(bough);
+}
+
 void LoadLevel::FlyBirdsBack(model::BoughCore& from, model::BoughCore& to, int count) {
     auto* source = dynamic_cast<BoughController*>(&from);
     auto* target = dynamic_cast<BoughController*>(&to);
-    if (source != nullptr && target != nullptr) source->LaunchTo(target, count);
+    if (source == nullptr || target == nullptr) return;
+    // As for a player's move: until its last bird lands (FinishMove takes the
+    // entry back) the bough cannot be picked up.
+    if (count > 0) AwaitBirds(target);
+    source->LaunchTo(target, count);
 }
 
 void LoadLevel::ReturnCompletedBirds(std::span<const model::BirdReturn> birds) {
@@ -121,6 +130,9 @@ void LoadLevel::ReturnCompletedBirds(std::span<const model::BirdReturn> birds) {
     for (std::size_t i = 0; i < birds.size(); ++i) {
         auto* bough = dynamic_cast<BoughController*>(birds[i].bough);
         engine::Transform* perch = bough != nullptr ? bough->Perch(birds[i].perch) : nullptr;
+        if (bough != nullptr && birds[i].isLastBird && taken[i] != nullptr && perch != nullptr) {
+            AwaitBirds(bough);
+        }
         if (taken[i] != nullptr && perch != nullptr) taken[i]->Move(perch, birds[i].isLastBird);
     }
 }

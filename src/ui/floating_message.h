@@ -9,6 +9,14 @@ namespace ui {
 
 class FloatingMessage : public engine::Component {
 public:
+    FloatingMessage() { ++live; }
+    ~FloatingMessage() override { --live; }
+    FloatingMessage(const FloatingMessage&) = delete;
+    FloatingMessage& operator=(const FloatingMessage&) = delete;
+
+    // How many exist: a watcher with none to find need not search the world.
+    static int Live() { return live; }
+
     float riseSpeed = 120.0f;  // reference pixels per second
     float holdTime = 0.6f;     // seconds fully visible before the fade
     float fadeTime = 0.9f;
@@ -17,6 +25,7 @@ protected:
     void Update() override;
 
 private:
+    static inline int live = 0;
     float age = 0.0f;
 };
 

@@ -77,6 +77,8 @@ TEST_F(BoardChange, AnOperationUnderASelectionReleasesIt) {
         {"undo", "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 0\npress undo\n"},
         {"hint", "tap-bough 1\npress hint\n"},
         {"extra bough", "tap-bough 0\npress addbough\n"},
+        // the undo's birds are still flying home: bough 0 cannot be picked up
+        {"undo's flight", "tap-bough 0\ntap-bough 3\nwait 2\npress undo\ntap-bough 0\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +92,32 @@ TEST_F(BoardChange, AnOperationUnderASelectionReleasesIt) {
         EXPECT_TRUE(dumps[0]["selected"].is_null()) << "the selection outlived the change";
         ExpectSoundBoard(dumps[1], Colours(dumps[0]));
     }
+}
+
+// A bough that birds are still flying to cannot be picked up, not even by
+// moving the selection to it: its run would complete and leave the board
+// under the selection.
+TEST_F(BoardChange, ABoughAwaitingBirdsTakesNoSelection) {
+    testing::ScratchFolder folder;
+    HeadlessOptions o;
+    o.size = {540, 1080};
+    o.levels = folder.Write("levels.json", R"({"levels": [{"no": 7, "map": [
+        {"values": [0]}, {"values": [0, 0, 0]}, {"values": [1, 1, 1]}, {"values": [1]},
+        {"values": []}]}]})");
+    const testing::RunResult r = testing::RunText(
+        std::string(kStart) +
+            "pref-int current_level 7\nstart\nwait 6\ndump\n"
+            // three birds launch 35 ms apart: the tap on bough 0 comes before the last
+            "tap-bough 1\ntap-bough 0\ntap-bough 2\ntap-bough 0\nwait 2\ndump\n"
+            "tap-bough 4\nwait 2\ndump\n",
+        o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<json> dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps[1]["steps"].back(), (json{{"done", 0}}));
+    EXPECT_EQ(dumps[1]["selected"], 2) << "the selection moved to the completing bough";
+    EXPECT_EQ(dumps[2]["map"][4], json::array({1, 1, 1, -1}));
+    ExpectSoundBoard(dumps[2], Colours(dumps[0]));
 }
 
 // During the 0.5 s before a restart rebuilds, nothing may start; the rebuilt

@@ -1,0 +1,120 @@
+// The soak's own promises: the checks see a broken board, and a reported
+// episode replays in the game binary to the state the soak saw.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_host.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "model/level_refs.h"
+#include "play/bird_controller.h"
+#include "play/game_manager.h"
+#include "play/load_level.h"
+#include "soak/board_invariants.h"
+#include "soak/monkey.h"
+#include "support/temp_folder.h"
+
+namespace soak {
+namespace {
+
+void Play(app::HeadlessHost& host, const std::string& script) {
+    const app::ParseResult parsed = app::ParseScript(script);
+    ASSERT_TRUE(std::holds_alternative<std::vector<app::Command>>(parsed));
+    std::ostringstream out, err;
+    ASSERT_TRUE(
+        app::RunCommands(host, std::get<std::vector<app::Command>>(parsed), out, err));
+}
+
+// Each way the board or the wallet can break, made by hand on a settled
+// level 4 ([0,0,1,1] on bough 0, bough 3 empty), must be reported.
+TEST(SoakChecks, EachBrokenInvariantIsReported) {
+    const struct {
+        const char* name;
+        void (*breakIt)(app::HeadlessHost&);
+        const char* reported;
+    } cases[] = {
+        {"gap in a row", [](app::HeadlessHost&) { model::LevelRefs::map[0][1] = -1; }, "gap"},
+        {"a bird changes colour",
+         [](app::HeadlessHost&) { model::LevelRefs::map[0][3] = 0; },
+         "birds per colour"},
+        {"the map moves without its birds",
+         [](app::HeadlessHost&) {
+             model::LevelRefs::map[3][0] = model::LevelRefs::map[0][3];
+             model::LevelRefs::map[0][3] = -1;
+         },
+         "draws"},
+        {"flying count below zero",
+         [](app::HeadlessHost&) { play::BirdController::numBirdFlying = -1; },
+         "numBirdFlying"},
+        {"wallet below zero",
+         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", -1); },
+         "wallet is"},
+        {"coins from nowhere",
+         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", 7); },
+         "no coin source"},
+        {"a stale selection",
+         [](app::HeadlessHost&) { model::LevelRefs::map[0][3] = -1; model::LevelRefs::map[3][0] = 1; },
+         "stale"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetClassWide();
+        app::HeadlessOptions options = EpisodeOptions(1);
+        app::HeadlessHost host(options, PLUMORA_ASSET_DIR);
+        std::string error;
+        ASSERT_TRUE(host.RegisterGame(error)) << error;
+        BoardInvariants check;
+        std::string broken;
+        host.afterFrame = [&] {
+            if (broken.empty()) broken = check.AfterFrame(host.store());
+        };
+        Play(host, "clock 2026-12-23 09:00:00\nfill appopen off\npref-int current_level 4\n"
+                  "start\nwait 6\n");
+        ASSERT_EQ(broken, "") << "a sound board was reported";
+        if (std::string(c.reported) == "stale") Play(host, "tap-bough 0\n");
+        c.breakIt(host);
+        Play(host, "wait 0.1\n");
+        EXPECT_NE(broken.find(c.reported), std::string::npos) << "reported: " << broken;
+        play::BirdController::numBirdFlying = 0;
+    }
+}
+
+// The report's promise: the episode's lines, run by `plumora --headless`
+// with the episode's seed, reach the very state the soak saw.
+TEST(SoakReplay, AnEpisodeReplaysInTheGameBinaryToTheSameState) {
+    const test_support::TempFolder folder;
+    const std::uint64_t seed = EpisodeSeed(7, 3);
+    const EpisodeRun run = RunEpisode(seed, 400, PLUMORA_ASSET_DIR, folder.path());
+    ASSERT_EQ(run.breach, "") << run.report;
+    const std::filesystem::path script = folder / "episode.txt";
+    {
+        std::ofstream out(script, std::ios::binary);
+        for (const std::string& line : run.script) out << line << "\n";
+        out << "dump\n";
+    }
+    const std::string command = std::string(PLUMORA_EXE) + " --headless --seed " +
+                                std::to_string(seed) + " --size 540x1080 --script " +
+                                script.string() + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+    ASSERT_EQ(pclose(pipe), 0);
+    const nlohmann::json replayed = nlohmann::json::parse(printed);
+    const nlohmann::json seen = nlohmann::json::parse(run.dump);
+    ASSERT_EQ(seen["scene"], "GamePlay");
+    for (const auto& [key, value] : seen.items()) {
+        EXPECT_EQ(replayed[key], value) << "the replay differs in '" << key << "'";
+    }
+}
+
+}  // namespace
+}  // namespace soak
