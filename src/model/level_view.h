@@ -83,7 +83,9 @@ public:
     // last bird launched carries the last-bird mark.
     virtual void FlyBirdsBack(BoughCore& from, BoughCore& to, int count) = 0;
     // Undo of a completion: the four birds come back from the out-screen
-    // container; take all four before re-parenting any of them.
+    // container; take all four before re-parenting any of them. The board
+    // map already holds their colour at their perches: `fromEnd` is where
+    // each would be if the exits of two completions never interleaved.
     virtual void ReturnCompletedBirds(std::span<const BirdReturn> birds) = 0;
 };
 

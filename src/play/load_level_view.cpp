@@ -1,11 +1,13 @@
 // LoadLevel: what the model's undo, hint and dead-end check ask of the scene.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "model/level_refs.h"
 #include "play/audio_port.h"
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
@@ -116,15 +118,40 @@ void LoadLevel::FlyBirdsBack(model::BoughCore& from, model::BoughCore& to, int c
     source->LaunchTo(target, count);
 }
 
+namespace {
+
+// The bird the board map holds for that perch (the undo has written it).
+int BirdCodeAt(const model::BoughCore* bough, int perch) {
+    if (bough == nullptr || bough->boughID < 0 || perch < 0 ||
+        perch >= model::LevelRefs::kPerches ||
+        static_cast<std::size_t>(bough->boughID) >= model::LevelRefs::map.size()) {
+        return model::LevelRefs::kEmptyPerch;
+    }
+    return model::LevelRefs::map[static_cast<std::size_t>(bough->boughID)]
+                                [static_cast<std::size_t>(perch)];
+}
+
+}  // namespace
+
 void LoadLevel::ReturnCompletedBirds(std::span<const model::BirdReturn> birds) {
     if (parentOutScreen == nullptr) return;
-    // Take every bird first: re-parenting one changes the others' places from the end.
+    // Take every bird first: re-parenting one changes the others' places from
+    // the end. The latest birds to leave need not be this completion's (two
+    // completions' exits interleave), so each is the latest one of its colour.
     const int children = parentOutScreen->childCount();
+    std::vector<bool> used(static_cast<std::size_t>(std::max(children, 0)), false);
     std::vector<BirdController*> taken;
     for (const model::BirdReturn& r : birds) {
-        engine::Transform* child = parentOutScreen->GetChild(children - r.fromEnd);
-        taken.push_back(child != nullptr ? child->gameObject().GetComponent<BirdController>()
-                                         : nullptr);
+        const int code = BirdCodeAt(r.bough, r.perch);
+        BirdController* pick = nullptr;
+        for (int c = children - 1; c >= 0 && pick == nullptr; --c) {
+            if (used[static_cast<std::size_t>(c)]) continue;
+            auto* bird = parentOutScreen->GetChild(c)->gameObject().GetComponent<BirdController>();
+            if (bird == nullptr || bird->GetBirdType() != code) continue;
+            used[static_cast<std::size_t>(c)] = true;
+            pick = bird;
+        }
+        taken.push_back(pick);
     }
     if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
     for (std::size_t i = 0; i < birds.size(); ++i) {

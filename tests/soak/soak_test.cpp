@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <variant>
@@ -114,6 +115,30 @@ TEST(SoakReplay, AnEpisodeReplaysInTheGameBinaryToTheSameState) {
     for (const auto& [key, value] : seen.items()) {
         EXPECT_EQ(replayed[key], value) << "the replay differs in '" << key << "'";
     }
+}
+
+// Each breach the soak once found is kept as its replay script; every check
+// must hold through each of them now.
+TEST(SoakRegressions, EveryKeptBreachScriptHoldsEveryCheck) {
+    const std::filesystem::path folder =
+        std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "soak" / "regressions";
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string script = text.str();
+        const std::size_t at = script.find("--seed ");
+        ASSERT_NE(at, std::string::npos) << "the header names no seed";
+        const std::uint64_t seed = std::stoull(script.substr(at + 7));
+        const test_support::TempFolder reports;
+        const auto report = ReplayChecked(script, seed, PLUMORA_ASSET_DIR, reports.path());
+        EXPECT_FALSE(report.has_value()) << *report;
+        ++scripts;
+    }
+    EXPECT_GE(scripts, 2);
 }
 
 }  // namespace
