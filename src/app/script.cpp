@@ -137,12 +137,12 @@ std::string Count(std::string_view command, std::string_view usage) {
 
 // Control names a player can press, with the count of arguments they take.
 std::optional<std::string> CheckPress(const std::vector<std::string_view>& args) {
-    static constexpr std::array<std::string_view, 21> plain{
+    static constexpr std::array<std::string_view, 22> plain{
         "undo",      "hint",       "addbough",       "reload",        "setting",
         "shop",      "goldbar",    "next",           "doublecoin",    "gift",
         "ratenow",   "close-rate", "close-setting",  "close-victory", "close-nointernet",
         "privacy",   "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
-        "tab-themes"};
+        "tab-themes", "close-ad"};
     const std::string_view name = args[0];
     const std::size_t extra = args.size() - 1;
     for (auto p : plain) {

@@ -43,8 +43,9 @@ class RandomDoubleCoin : public CoinRoll, public play::VictoryRollPort {
 public:
     static inline RandomDoubleCoin* instance = nullptr;
     static inline int doubleCoin = 60;
+    static constexpr std::array<int, 3> kAmounts{60, 90, 120};
 
-    RandomDoubleCoin() : CoinRoll({60, 90, 120}, "+", &doubleCoin) {}
+    RandomDoubleCoin() : CoinRoll(kAmounts, "+", &doubleCoin) {}
     void StartRandom() override { CoinRoll::StartRandom(); }
 
 protected:
@@ -58,8 +59,9 @@ class RandomCoin : public CoinRoll {
 public:
     static inline RandomCoin* instance = nullptr;
     static inline int doubleCoin = 50;
+    static constexpr std::array<int, 3> kAmounts{50, 100, 150};
 
-    RandomCoin() : CoinRoll({50, 100, 150}, "", &doubleCoin) {}
+    RandomCoin() : CoinRoll(kAmounts, "", &doubleCoin) {}
 
 protected:
     void Awake() override { instance = this; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
@@ -29,6 +30,17 @@ protected:
 
     engine::World world;
 };
+
+// Every name the dump and the soak take from ControlNames must be one a
+// script may press (the two lists are kept apart, and once differed).
+TEST_F(ControlNamesTest, EveryListedControlIsAPressTheScriptTakes) {
+    Element("buy_0_3");
+    Element("select_1_2");
+    for (const std::string& name : ControlNames(world)) {
+        const ParseResult parsed = ParseScript("press " + name + "\n");
+        EXPECT_TRUE(std::holds_alternative<std::vector<Command>>(parsed)) << name;
+    }
+}
 
 TEST_F(ControlNamesTest, ScriptNamesMeetTheAuthoredObjects) {
     const std::pair<std::string, std::string> cases[] = {{"setting", "setting"},

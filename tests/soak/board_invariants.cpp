@@ -15,6 +15,10 @@
 #include "play/load_level.h"
 #include "state/preference_keys.h"
 
+#if PLUMORA_HAVE_ECONOMY
+#include "economy/coin_roll.h"
+#endif
+
 namespace soak {
 
 namespace {
@@ -48,7 +52,12 @@ std::map<std::string, std::int32_t, std::less<>> ItemValues(const engine::Prefer
 }  // namespace
 
 std::vector<std::int32_t> CoinSources() {
-    return {play::LoadLevel::kLevelReward};
+    std::vector<std::int32_t> sources = {play::LoadLevel::kLevelReward};
+#if PLUMORA_HAVE_ECONOMY
+    for (const int amount : economy::RandomDoubleCoin::kAmounts) sources.push_back(amount);
+    for (const int amount : economy::RandomCoin::kAmounts) sources.push_back(amount);
+#endif
+    return sources;
 }
 
 std::string BoardInvariants::AfterFrame(const engine::PreferenceStore& store) {

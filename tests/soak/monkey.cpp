@@ -12,6 +12,7 @@
 #include "app/ad_fill.h"
 #include "app/control_names.h"
 #include "app/headless_host.h"
+#include "app/key_names.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/state_dump.h"
@@ -223,6 +224,10 @@ std::string MonkeyEvents::Next(app::HeadlessHost& host) {
         return paused ? "pause" : "resume";
     }
     if (r < 985) return ClockLine();
+    if (r < 988) {
+        const std::vector<std::string>& keys = app::KeyNames();
+        if (!keys.empty()) return "key " + keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
+    }
     if (r < 990) return "tap-bough " + std::to_string(Below(12));
     return "wait 0.05";
 }
