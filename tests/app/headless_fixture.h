@@ -15,6 +15,7 @@
 
 #include "app/headless_options.h"
 #include "app/script_runner.h"
+#include "class_wide_state.h"
 #include "model/level_refs.h"
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
@@ -62,17 +63,6 @@ struct RunResult {
         return dumps;
     }
 };
-
-// The board's class-wide state, as a fresh process has it: each binary run
-// starts from it, and so must each run in a test process.
-inline void ResetClassWide() {
-    play::LoadLevel::instance = nullptr;
-    play::GameManager::instance = nullptr;
-    play::BoughController::currentDesBough.reset();
-    play::BoughController::currentBoughType = 0;
-    play::BirdController::numBirdFlying = 0;
-    model::LevelRefs::Reset();
-}
 
 inline std::filesystem::path ExampleFile(const std::string& name) {
     return std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests" / "app" / "scripts" / name;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <variant>
 
-#include "app/ad_fill.h"
+#include "app/class_wide_state.h"
 #include "app/control_names.h"
 #include "app/headless_host.h"
 #include "app/key_names.h"
@@ -17,11 +17,6 @@
 #include "app/script_runner.h"
 #include "app/state_dump.h"
 #include "engine/log.h"
-#include "model/level_refs.h"
-#include "play/bird_controller.h"
-#include "play/bough_controller.h"
-#include "play/game_manager.h"
-#include "play/load_level.h"
 #include "soak/board_invariants.h"
 
 namespace soak {
@@ -44,7 +39,7 @@ public:
 };
 
 app::HeadlessOptions FreshGameOptions(std::uint64_t episodeSeed) {
-    ResetClassWide();
+    app::testing::ResetClassWide();
     return EpisodeOptions(episodeSeed);
 }
 
@@ -129,15 +124,6 @@ public:
 };
 
 }  // namespace
-
-void ResetClassWide() {
-    play::LoadLevel::instance = nullptr;
-    play::GameManager::instance = nullptr;
-    play::BoughController::currentDesBough.reset();
-    play::BoughController::currentBoughType = 0;
-    play::BirdController::numBirdFlying = 0;
-    model::LevelRefs::Reset();
-}
 
 app::HeadlessOptions EpisodeOptions(std::uint64_t episodeSeed) {
     app::HeadlessOptions o;

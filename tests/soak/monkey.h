@@ -43,10 +43,6 @@ struct SoakResult {
     std::string report;  // the breach: seed, event, reason, replay, dump
 };
 
-// The class-wide board state a fresh process starts from; each game in one
-// process must start from it too, or it would not replay in the game binary.
-void ResetClassWide();
-
 // The options an episode's game runs with (the replay passes the same).
 app::HeadlessOptions EpisodeOptions(std::uint64_t episodeSeed);
 std::uint64_t EpisodeSeed(std::uint64_t seed, int episode);

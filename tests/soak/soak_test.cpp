@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/class_wide_state.h"
 #include "app/headless_host.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -66,7 +67,7 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetClassWide();
+        app::testing::ResetClassWide();
         app::HeadlessOptions options = EpisodeOptions(1);
         app::HeadlessHost host(options, PLUMORA_ASSET_DIR);
         std::string error;
