@@ -50,7 +50,8 @@ void LoadLevel::InitBough() {
             // An effect or a destination's look cut short by a restart must
             // not show on the new board.
             view::SetActive(SlotChild(column[static_cast<std::size_t>(j)], 3), false);
-            if (auto* bough = column[static_cast<std::size_t>(j)]->GetComponent<BoughController>()) {
+            auto* bough = column[static_cast<std::size_t>(j)]->GetComponent<BoughController>();
+            if (bough != nullptr) {
                 bough->SetVisualOverride(false);
                 bough->isSelected = false;
             }

@@ -86,7 +86,8 @@ engine::Routine LoadLevel::VictoryDisplay() {
     co_await engine::Wait::Seconds(kPanelStep);
 
     view::SetActive(spawnCoin, false);
-    const int gold = state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
+    const int gold =
+        state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
     state::Write(Prefs(), state::Keys::currentGold, gold);
     WriteGold(gold);
     co_await engine::Wait::Seconds(kPanelStep);

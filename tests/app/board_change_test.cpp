@@ -84,8 +84,8 @@ TEST_F(BoardChange, AnOperationUnderASelectionReleasesIt) {
         SCOPED_TRACE(c.name);
         const int level = std::string(c.name) == "hint" ? 6 : 4;
         const testing::RunResult r =
-            RunShipped("pref-int current_level " + std::to_string(level) +
-                       "\nstart\nwait 6\n" + c.script + "dump\ntap-bough 3\nwait 3\ndump\n");
+            RunShipped("pref-int current_level " + std::to_string(level) + "\nstart\nwait 6\n" +
+                       c.script + "dump\ntap-bough 3\nwait 3\ndump\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<json> dumps = r.Dumps();
         ASSERT_EQ(dumps.size(), 2u);
@@ -152,8 +152,9 @@ TEST_F(BoardChange, TheExtraBoughIsOfferedOnASmallerBoardAfterAFullOne) {
     HeadlessOptions o;
     o.size = {540, 1080};
     o.levels = folder.Write(
-        "levels.json", R"({"levels": [{"no": 7, "map": [)" + twelve +
-                           R"(]}, {"no": 8, "map": [{"values": [1, 1, 1]}, {"values": [1]}, {"values": []}]}]})");
+        "levels.json",
+        R"({"levels": [{"no": 7, "map": [)" + twelve +
+            R"(]}, {"no": 8, "map": [{"values": [1, 1, 1]}, {"values": [1]}, {"values": []}]}]})");
     const testing::RunResult full = testing::RunText(
         std::string(kStart) +
             "pref-int current_level 7\nstart\nwait 6\ndump\ntap-bough 1\ntap-bough 0\nwait 8\n"
@@ -169,7 +170,8 @@ TEST_F(BoardChange, TheExtraBoughIsOfferedOnASmallerBoardAfterAFullOne) {
     // Level 173 of the shipped collection has eleven boughs: the extra one
     // makes twelve, and a restart brings back eleven.
     const testing::RunResult eleven = RunShipped(
-        "pref-int current_level 173\nstart\nwait 6\npress addbough\nwait 1\nad-watch\nwait 1\ndump\n"
+        "pref-int current_level 173\nstart\nwait 6\npress addbough\nwait 1\nad-watch\nwait "
+        "1\ndump\n"
         "press reload\nwait 3\ndump\n");
     ASSERT_EQ(eleven.status, 0) << eleven.err;
     dumps = eleven.Dumps();

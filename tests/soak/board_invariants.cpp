@@ -189,8 +189,9 @@ std::string BoardInvariants::Wallet(const engine::PreferenceStore& store) {
         }
     }
     items = std::move(now);
-    if (!known) return "the wallet moved by " + std::to_string(change) + " to " +
-                       std::to_string(wallet) + ", which no coin source pays";
+    if (!known)
+        return "the wallet moved by " + std::to_string(change) + " to " + std::to_string(wallet) +
+               ", which no coin source pays";
     return {};
 }
 

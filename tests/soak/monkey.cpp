@@ -98,7 +98,8 @@ public:
                << "replay (the episode from its start): plumora --headless --seed " << episodeSeed
                << " --size " << kWidth << "x" << kHeight << " --script " << file.string() << "\n"
                << "last events:\n";
-        const std::size_t from = script.size() > kReportedEvents ? script.size() - kReportedEvents : 0;
+        const std::size_t from =
+            script.size() > kReportedEvents ? script.size() - kReportedEvents : 0;
         for (std::size_t i = from; i < script.size(); ++i) report << "  " << script[i] << "\n";
         if (!log.recent.empty()) {
             report << "last warnings:\n";
@@ -185,13 +186,16 @@ std::string MonkeyEvents::Next(app::HeadlessHost& host) {
     if (r < 300) return "tap-bough " + std::to_string(Below(12));
     if (r < 400) {
         const std::vector<std::string> names = app::ControlNames(host.world());
-        if (!names.empty()) return "press " + names[static_cast<std::size_t>(Below(static_cast<int>(names.size())))];
+        if (!names.empty())
+            return "press " +
+                   names[static_cast<std::size_t>(Below(static_cast<int>(names.size())))];
     }
     if (r < 540) {
         static const char* const boosters[] = {"undo", "hint", "reload", "addbough", "next"};
         return std::string("press ") + boosters[Below(5)];
     }
-    if (r < 600) return "tap " + std::to_string(Below(kWidth)) + " " + std::to_string(Below(kHeight));
+    if (r < 600)
+        return "tap " + std::to_string(Below(kWidth)) + " " + std::to_string(Below(kHeight));
     // Mostly short waits, so taps land mid-flight; now and then long enough
     // for flights, a victory panel or an advert to run out.
     if (r < 820) return "wait " + Seconds(0.01 + Below(240) / 1000.0);
@@ -212,7 +216,8 @@ std::string MonkeyEvents::Next(app::HeadlessHost& host) {
     if (r < 985) return ClockLine();
     if (r < 988) {
         const std::vector<std::string>& keys = app::KeyNames();
-        if (!keys.empty()) return "key " + keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
+        if (!keys.empty())
+            return "key " + keys[static_cast<std::size_t>(Below(static_cast<int>(keys.size())))];
     }
     if (r < 990) return "tap-bough " + std::to_string(Below(12));
     return "wait 0.05";
@@ -237,8 +242,8 @@ EpisodeRun RunEpisode(std::uint64_t episodeSeed, int events, const std::filesyst
     run.frames = game.frames;
     run.breach = game.breach;
     if (!ok) {
-        run.report = game.Report(reportFolder, std::to_string(run.events) + " events into the episode",
-                                 log);
+        run.report =
+            game.Report(reportFolder, std::to_string(run.events) + " events into the episode", log);
     }
     run.script = game.script;
     run.dump = game.Dump();
@@ -252,7 +257,8 @@ SoakResult RunSoak(const SoakOptions& options, std::ostream& progress) {
         const std::uint64_t episodeSeed = EpisodeSeed(options.seed, episode);
         const int events = static_cast<int>(
             std::min<std::int64_t>(options.eventsPerEpisode, options.events - result.events));
-        const EpisodeRun run = RunEpisode(episodeSeed, events, options.assets, options.reportFolder);
+        const EpisodeRun run =
+            RunEpisode(episodeSeed, events, options.assets, options.reportFolder);
         ++result.episodes;
         result.events += run.events;
         result.frames += run.frames;

@@ -82,8 +82,7 @@ SoakResult RunSoak(const SoakOptions& options, std::ostream& progress);
 
 // Runs a script with the invariants checked after every frame; the report of
 // the first breach (its script written to reportFolder), or nothing.
-std::optional<std::string> ReplayChecked(const std::string& scriptText,
-                                         std::uint64_t episodeSeed,
+std::optional<std::string> ReplayChecked(const std::string& scriptText, std::uint64_t episodeSeed,
                                          const std::filesystem::path& assets,
                                          const std::filesystem::path& reportFolder);
 

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
 
     const soak::SoakResult result = soak::RunSoak(options, std::cerr);
     std::cout << "soak: seed " << options.seed << ", " << result.events << " events in "
-              << result.episodes << " episodes, " << result.frames << " frames, "
-              << result.seconds << " s";
+              << result.episodes << " episodes, " << result.frames << " frames, " << result.seconds
+              << " s";
     if (result.breached) {
         std::cout << ": BREACH\n";
         std::cerr << result.report;

@@ -30,8 +30,7 @@ void Play(app::HeadlessHost& host, const std::string& script) {
     const app::ParseResult parsed = app::ParseScript(script);
     ASSERT_TRUE(std::holds_alternative<std::vector<app::Command>>(parsed));
     std::ostringstream out, err;
-    ASSERT_TRUE(
-        app::RunCommands(host, std::get<std::vector<app::Command>>(parsed), out, err));
+    ASSERT_TRUE(app::RunCommands(host, std::get<std::vector<app::Command>>(parsed), out, err));
 }
 
 // Each way the board or the wallet can break, made by hand on a settled
@@ -43,8 +42,7 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
         const char* reported;
     } cases[] = {
         {"gap in a row", [](app::HeadlessHost&) { model::LevelRefs::map[0][1] = -1; }, "gap"},
-        {"a bird changes colour",
-         [](app::HeadlessHost&) { model::LevelRefs::map[0][3] = 0; },
+        {"a bird changes colour", [](app::HeadlessHost&) { model::LevelRefs::map[0][3] = 0; },
          "birds per colour"},
         {"the map moves without its birds",
          [](app::HeadlessHost&) {
@@ -53,16 +51,16 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
          },
          "draws"},
         {"flying count below zero",
-         [](app::HeadlessHost&) { play::BirdController::numBirdFlying = -1; },
-         "numBirdFlying"},
+         [](app::HeadlessHost&) { play::BirdController::numBirdFlying = -1; }, "numBirdFlying"},
         {"wallet below zero",
-         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", -1); },
-         "wallet is"},
+         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", -1); }, "wallet is"},
         {"coins from nowhere",
-         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", 7); },
-         "no coin source"},
+         [](app::HeadlessHost& host) { host.store().SetInt("current_gold", 7); }, "no coin source"},
         {"a stale selection",
-         [](app::HeadlessHost&) { model::LevelRefs::map[0][3] = -1; model::LevelRefs::map[3][0] = 1; },
+         [](app::HeadlessHost&) {
+             model::LevelRefs::map[0][3] = -1;
+             model::LevelRefs::map[3][0] = 1;
+         },
          "stale"},
     };
     for (const auto& c : cases) {
@@ -77,8 +75,9 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
         host.afterFrame = [&] {
             if (broken.empty()) broken = check.AfterFrame(host.store());
         };
-        Play(host, "clock 2026-12-23 09:00:00\nfill appopen off\npref-int current_level 4\n"
-                  "start\nwait 6\n");
+        Play(host,
+             "clock 2026-12-23 09:00:00\nfill appopen off\npref-int current_level 4\n"
+             "start\nwait 6\n");
         ASSERT_EQ(broken, "") << "a sound board was reported";
         if (std::string(c.reported) == "stale") Play(host, "tap-bough 0\n");
         c.breakIt(host);
@@ -108,7 +107,8 @@ TEST(SoakReplay, AnEpisodeReplaysInTheGameBinaryToTheSameState) {
     ASSERT_NE(pipe, nullptr);
     std::string printed;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        printed.append(buffer, n);
     ASSERT_EQ(pclose(pipe), 0);
     const nlohmann::json replayed = nlohmann::json::parse(printed);
     const nlohmann::json seen = nlohmann::json::parse(run.dump);
