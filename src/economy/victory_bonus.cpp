@@ -46,7 +46,8 @@ engine::Routine VictoryBonus::DoubleCoin(int numcoin) {
     ShowWallet(level->goldBar, PayIntoWallet(level->Prefs(), numcoin));
     co_await engine::Wait::Seconds(kBeforeNextLevel);
 
-    level->OnClickNextLevel();
+    // The player may have gone on from the panel meanwhile (its own next button).
+    if (level->victory == nullptr || level->victory->activeInHierarchy()) level->OnClickNextLevel();
     SetInput(true);
     paying = false;
 }

@@ -154,6 +154,9 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
         if (ScreensPort* screens = Screens()) screens->SetDarkTheme(hour < 6 || hour > 17);
     }
     ReleaseSelection();
+    // Whatever still stands of the old board goes with it (a load that comes
+    // while birds sit there would otherwise seat two birds on each perch).
+    DestroyAllBird();
     isAddBough = false;
     BirdController::numBirdFlying = 0;
     BoughController::currentDesBough.reset();
