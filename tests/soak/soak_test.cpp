@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/class_wide_state.h"
+#include "app/game_process.h"
 #include "app/headless_host.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -90,27 +90,18 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
 // The report's promise: the episode's lines, run by `plumora --headless`
 // with the episode's seed, reach the very state the soak saw.
 TEST(SoakReplay, AnEpisodeReplaysInTheGameBinaryToTheSameState) {
-    const test_support::TempFolder folder;
+    const app::testing::ScratchFolder folder;
     const std::uint64_t seed = EpisodeSeed(7, 3);
     const EpisodeRun run = RunEpisode(seed, 400, PLUMORA_ASSET_DIR, folder.path());
     ASSERT_EQ(run.breach, "") << run.report;
-    const std::filesystem::path script = folder / "episode.txt";
-    {
-        std::ofstream out(script, std::ios::binary);
-        for (const std::string& line : run.script) out << line << "\n";
-        out << "dump\n";
-    }
-    const std::string command = std::string(PLUMORA_EXE) + " --headless --seed " +
-                                std::to_string(seed) + " --size 540x1080 --script " +
-                                script.string() + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        printed.append(buffer, n);
-    ASSERT_EQ(pclose(pipe), 0);
-    const nlohmann::json replayed = nlohmann::json::parse(printed);
+    std::string script;
+    for (const std::string& line : run.script) script += line + "\n";
+    const std::filesystem::path file = folder.Write("episode.txt", script + "dump\n");
+    const app::testing::RunResult replay =
+        app::testing::RunGame(folder, {"--headless", "--seed", std::to_string(seed), "--size",
+                                       "540x1080", "--script", file.string()});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    const nlohmann::json replayed = nlohmann::json::parse(replay.out);
     const nlohmann::json seen = nlohmann::json::parse(run.dump);
     ASSERT_EQ(seen["scene"], "GamePlay");
     for (const auto& [key, value] : seen.items()) {
