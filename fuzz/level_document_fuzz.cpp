@@ -2,7 +2,8 @@
 // getLevelData uses (simdjson's, or the general parser's where simdjson does
 // not vouch for the text) equal those of the general JSON parser, for the
 // whole document and for each level asked for alone; that the validator never
-// throws or crashes; and that a document the validator lets through gives a
+// throws or crashes and reports the same through simdjson as through the
+// general parser; and that a document the validator lets through gives a
 // board the game can show: 1 to 12 boughs, at most four known codes each,
 // some birds, and a board map of one row per bough plus the spare.
 
@@ -111,6 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const model::ValidationReport report = model::ValidateLevelDocument(text, kTemplates);
+    PLUMORA_FUZZ_CHECK(report == model::detail::ValidateLevelDocumentWithJson(text, kTemplates),
+                       "the validator's report differs from the general parser's");
+    if (const auto fast = model::detail::ValidateLevelDocumentFast(text, kTemplates)) {
+        PLUMORA_FUZZ_CHECK(*fast == report, "the fast validator's report differs");
+    }
     for (const model::LevelIssue& issue : report.issues) {
         PLUMORA_FUZZ_CHECK(!issue.message.empty(), "an issue without a message");
     }

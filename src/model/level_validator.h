@@ -5,6 +5,7 @@
 // can never be won. Soft breaches are reported as warnings and the level
 // still loads.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ struct LevelIssue {
     // "level 12: bough 3 holds 5 codes, at most 4 fit"; a record without a
     // usable `no` is named by its position: "levels[3]: not a level record"
     std::string message;
+
+    bool operator==(const LevelIssue&) const = default;
 };
 
 struct ValidationReport {
@@ -47,10 +50,28 @@ struct ValidationReport {
     bool HasHardBreach() const;
     std::vector<LevelIssue> Hard() const;
     std::vector<LevelIssue> Soft() const;
+
+    bool operator==(const ValidationReport&) const = default;
 };
 
 Severity SeverityOf(LevelRule rule);
 
+// Reads the text with simdjson where that can vouch for it (see the detail
+// below) and with the general JSON parser otherwise; the report is the same
+// either way.
 ValidationReport ValidateLevelDocument(std::string_view text, int numBirdTemplates);
+
+namespace detail {
+
+// The two ways of reading, apart for the tests and the fuzz target. The fast
+// one answers only for JSON simdjson accepts, without `\u` escapes, whose
+// every number is a signed 64-bit integer and whose objects repeat no key
+// (the general parser keeps the last of a repeated key, simdjson's lookup the
+// first); anything else answers nothing and the general parser decides.
+std::optional<ValidationReport> ValidateLevelDocumentFast(std::string_view text,
+                                                          int numBirdTemplates);
+ValidationReport ValidateLevelDocumentWithJson(std::string_view text, int numBirdTemplates);
+
+}  // namespace detail
 
 }  // namespace model
