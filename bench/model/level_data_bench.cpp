@@ -13,54 +13,19 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/level_core.h"
 #include "model/level_refs.h"
+#include "paired_timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using model_bench::Document;
+using model_bench::TimeMs;
 
 constexpr double kTargetMs = 1.0;
-
-const std::string& Document() {
-    static const std::string document = [] {
-        std::ifstream file(std::filesystem::path(PLUMORA_ASSET_DIR) / "levels.json",
-                           std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }();
-    return document;
-}
-
-template <typename Work>
-double TimeMs(Work&& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> samples) {
-    if (samples.empty()) return 0.0;
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
-}
-
-void SetFigures(benchmark::State& state, const std::string& name, const std::vector<double>& ms) {
-    if (ms.empty()) return;
-    state.counters[name + "_min_ms"] = *std::min_element(ms.begin(), ms.end());
-    state.counters[name + "_p50_ms"] = Median(ms);
-    state.counters[name + "_max_ms"] = *std::max_element(ms.begin(), ms.end());
-}
 
 // The bare walk: every level's number and every bird code read as integers.
 std::int64_t WalkDocument(simdjson::ondemand::parser& parser, const simdjson::padded_string& text) {
@@ -80,28 +45,10 @@ std::int64_t WalkDocument(simdjson::ondemand::parser& parser, const simdjson::pa
     return sum;
 }
 
-// Each of the two returns the milliseconds of its own timed part.
 template <typename Measured, typename Floor>
 void Paired(benchmark::State& state, Measured&& measured, Floor&& floor) {
-    std::vector<double> measuredMs;
-    std::vector<double> floorMs;
-    bool even = true;
-    for (auto _ : state) {
-        if (even) {
-            measuredMs.push_back(measured());
-            floorMs.push_back(floor());
-        } else {
-            floorMs.push_back(floor());
-            measuredMs.push_back(measured());
-        }
-        even = !even;
-    }
-    SetFigures(state, "get", measuredMs);
-    SetFigures(state, "floor", floorMs);
-    const double floorMedian = Median(floorMs);
-    state.counters["ratio_p50"] = floorMedian > 0 ? Median(measuredMs) / floorMedian : 0;
+    model_bench::Paired(state, "get", measured, floor);
     state.counters["target_ms"] = kTargetMs;
-    state.counters["doc_KiB"] = static_cast<double>(Document().size()) / 1024.0;
 }
 
 void BM_GetLevelDataFirstRead(benchmark::State& state) {
