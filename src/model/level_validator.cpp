@@ -29,7 +29,8 @@ public:
         : report(report), index(index), level(level) {}
 
     void Add(LevelRule rule, const std::string& what) {
-        report.issues.push_back({index, level.value_or(0), SeverityOf(rule), rule, Where() + ": " + what});
+        report.issues.push_back(
+            {index, level.value_or(0), SeverityOf(rule), rule, Where() + ": " + what});
     }
 
 private:
@@ -177,7 +178,9 @@ void CheckBoughs(const Node* map, int numBirdTemplates, Checker& check) {
         const bool complete =
             codes.size() == LevelRefs::kPerches &&
             std::all_of(codes.begin(), codes.end(), [&](long long c) { return c == codes[0]; });
-        if (complete) check.Add(LevelRule::completeAtStart, BoughName(at) + " is complete at the start");
+        if (complete) {
+            check.Add(LevelRule::completeAtStart, BoughName(at) + " is complete at the start");
+        }
         birds += static_cast<int>(codes.size());
         return true;
     };
@@ -368,7 +371,9 @@ ValidationReport ValidateLevelDocumentWithJson(std::string_view text, int numBir
 }  // namespace detail
 
 ValidationReport ValidateLevelDocument(std::string_view text, int numBirdTemplates) {
-    if (auto fast = detail::ValidateLevelDocumentFast(text, numBirdTemplates)) return *std::move(fast);
+    if (auto fast = detail::ValidateLevelDocumentFast(text, numBirdTemplates)) {
+        return *std::move(fast);
+    }
     return detail::ValidateLevelDocumentWithJson(text, numBirdTemplates);
 }
 

@@ -221,7 +221,8 @@ class ValidatorPathsTableTest : public ::testing::TestWithParam<PathCase> {};
 TEST_P(ValidatorPathsTableTest, BothPathsGiveTheSameReport) {
     const std::string& text = GetParam().document;
     const ValidationReport general = detail::ValidateLevelDocumentWithJson(text, kTemplates);
-    const std::optional<ValidationReport> fast = detail::ValidateLevelDocumentFast(text, kTemplates);
+    const std::optional<ValidationReport> fast =
+        detail::ValidateLevelDocumentFast(text, kTemplates);
     if (GetParam().fastAnswers) {
         EXPECT_EQ(fast.has_value(), *GetParam().fastAnswers);
     }
