@@ -287,10 +287,25 @@ std::optional<LevelManager> ReadLevelDocumentFast(std::string_view text) {
     return manager;
 }
 
-std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID) {
+namespace {
+
+LevelCache& ThisThreadsCache() {
     thread_local LevelCache cache;
-    if (!cache.Holds(text) && !cache.Index(text)) return std::nullopt;
-    return cache.Numbers(levelID);
+    return cache;
+}
+
+}  // namespace
+
+bool LocateLevelRecords(std::string_view text) {
+    LevelCache& cache = ThisThreadsCache();
+    return cache.Holds(text) || cache.Index(text);
+}
+
+bool LevelRecordsLocated(std::string_view text) { return ThisThreadsCache().Holds(text); }
+
+std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID) {
+    if (!LocateLevelRecords(text)) return std::nullopt;
+    return ThisThreadsCache().Numbers(levelID);
 }
 
 }  // namespace model

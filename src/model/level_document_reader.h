@@ -24,4 +24,14 @@ std::optional<LevelManager> ReadLevelDocumentFast(std::string_view text);
 // its map: building every bough of every level costs more than the parse.
 std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID);
 
+// Reads the document and locates its records, as the first ReadLevelNumbersFast
+// of these bytes does, so that the calls after it on this thread read only the
+// record asked for. Locating 2,000 levels takes about a millisecond: the
+// loading scene does it, not the first level load. False when the text is
+// left to the general parser.
+bool LocateLevelRecords(std::string_view text);
+
+// Whether this thread holds the located records of exactly these bytes.
+bool LevelRecordsLocated(std::string_view text);
+
 }  // namespace model

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "model/level_document_reader.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
 #include "scenes/board_geometry.h"
@@ -102,6 +103,10 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
     loading->curve = engine::AnimationCurve::BirdGlide();
     loading->prefs = content.prefs;
     loading->nextScene = kGamePlayScene;
+    // The first level load then reads only its own record.
+    loading->prepareNext = [document = &content.levelDocument] {
+        model::LocateLevelRecords(*document);
+    };
 }
 
 }  // namespace scenes

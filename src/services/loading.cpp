@@ -73,6 +73,7 @@ float Loading::Advance() {
 engine::Routine Loading::LoadingMap() {
     float value = Advance();
     co_await engine::Wait::Seconds(kSlowWait);
+    if (prepareNext) prepareNext();
     while (value < kAdCheckAt) {
         value = Advance();
         co_await engine::Wait::Seconds(kSlowWait);

@@ -3,6 +3,7 @@
 // clock, a bird flying across, and a progress bar that fills while the playing
 // scene loads in the background, held back until the bar is full.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     std::shared_ptr<engine::AsyncOperation> loadOperation;
     std::string nextScene = "GamePlay";
     engine::PreferenceStore* prefs = nullptr;  // not owned
+    // Work the next scene would otherwise do on its first frame, done once on
+    // the loading bar's time, after the first frame is shown.
+    std::function<void()> prepareNext;
 
 protected:
     void Start() override;

@@ -1,14 +1,27 @@
 // The loading scene gives the first-run boosters, picks the first theme by the
 // clock, and hands over to the playing scene once its bar is full.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "engine/system_services.h"
 #include "engine/ui/slider.h"
+#include "model/level_document_reader.h"
 #include "scene_fixture.h"
 #include "state/preferences.h"
 #include "ui/ui_manager.h"
 
 namespace scenes::testing {
 namespace {
+
+std::string ReadAsset(const std::string& name) {
+    std::ifstream file(std::filesystem::path(PLUMORA_ASSET_DIR) / name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class LoadingSceneTest : public SceneTest {
 protected:
@@ -73,6 +86,19 @@ TEST_F(LoadingSceneTest, TheFullBarSwitchesToThePlayingScene) {
     RunFrames(2);
     EXPECT_NE(ui::UIManager::instance, nullptr);
     EXPECT_TRUE(state::Has(prefs, state::Keys::firstOpenAd));
+}
+
+// Locating 2,000 levels takes about a millisecond: the bar's time pays it,
+// not the first level load.
+TEST_F(LoadingSceneTest, TheLevelRecordsAreLocatedWhileTheBarFills) {
+    ASSERT_TRUE(model::LocateLevelRecords(R"({"levels": [{"no": 1}]})"));  // another document
+    StartAt(12);
+    const std::string shipped = ReadAsset("levels.json");
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_FALSE(model::LevelRecordsLocated(shipped)) << "not before the first frame is shown";
+    RunFrames(3);
+    EXPECT_TRUE(model::LevelRecordsLocated(shipped));
+    EXPECT_EQ(world->scenes().GetActiveScene().name, "Loading");
 }
 
 }  // namespace
