@@ -131,6 +131,8 @@ TEST(LevelDocumentReaderTest, LeavesWhatItDoesNotVouchForToTheGeneralParser) {
              std::string("{\"levels\": []}\0", 15),
          }) {
         EXPECT_FALSE(ReadLevelDocumentFast(text).has_value()) << text;
+        EXPECT_FALSE(LocateLevelRecords(text)) << text;
+        EXPECT_FALSE(LevelRecordsLocated(text)) << text;
         ExpectSameAsJson(text);
     }
 }
