@@ -61,10 +61,8 @@ bool VideoDriverShowsAWindow() {
     return false;
 }
 
-std::filesystem::path WindowFileFor(const AppOptions& options) {
-    const std::filesystem::path data = platform::ResolveDataFolder(options.dataDir);
-    return data.empty() ? std::filesystem::path() : WindowStateFile(data);
-}
+// The first frame's pictures, kept for the next start (image_cache.h).
+constexpr const char* kStartRasterFolder = "start-rasters";
 
 platform::WindowOptions WindowOptionsFor(const AppOptions& options,
                                          const std::filesystem::path& windowFile,
@@ -82,7 +80,8 @@ public:
     WindowedGame(const AppOptions& options, const std::filesystem::path& assets,
                  bool softwareRenderer)
         : assets(assets),
-          windowFile(WindowFileFor(options)),
+          dataFolder(platform::ResolveDataFolder(options.dataDir)),
+          windowFile(dataFolder.empty() ? std::filesystem::path() : WindowStateFile(dataFolder)),
           platformServices(options, assets, RunKind::Window),
           router(world),
           window(WindowOptionsFor(options, windowFile, softwareRenderer)),
@@ -105,6 +104,7 @@ public:
             return 1;
         }
         ReportStartupProblems(StartAssetCheck(images, texts, scenes.images));
+        if (!dataFolder.empty()) images.KeepFirstFrameIn(dataFolder / kStartRasterFolder);
         if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
         Loop();
         if (!windowFile.empty()) WriteWindowState(windowFile, StateOf(window));
@@ -271,6 +271,7 @@ private:
     // Destroyed in reverse: the world goes before the store and the sound it
     // may still write to or stop, the textures before their renderer.
     std::filesystem::path assets;
+    std::filesystem::path dataFolder;
     std::filesystem::path windowFile;
     std::string barSprite = "\n";  // no picture read yet
     PlatformServices platformServices;

@@ -43,6 +43,9 @@ ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path artFolder,
 }
 
 ImageCache::~ImageCache() {
+    for (auto& [id, surface] : firstFrame) {
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
     for (auto& [name, source] : sources) {
         for (Raster& r : source.rasters) SDL_DestroyTexture(r.texture);
     }
@@ -142,9 +145,9 @@ bool ImageCache::Load(std::string_view name, Source& source, AssetError& error) 
     }
     source.width = static_cast<float>(surface->w);
     source.height = static_cast<float>(surface->h);
-    const bool kept = Keep(source, RasterKey{}, surface, error) != nullptr;
+    const bool made = Keep(source, RasterKey{}, surface, error) != nullptr;
     SDL_FreeSurface(surface);
-    return kept;
+    return made;
 }
 
 namespace {
@@ -207,7 +210,8 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-SDL_Texture* ImageCache::Rasterize(Source& source, const RasterKey& key, AssetError& error) {
+SDL_Surface* ImageCache::RasterizeSurface(Source& source, const RasterKey& key,
+                                          AssetError& error) {
     SDL_RWops* rw =
         SDL_RWFromConstMem(source.document.data(), static_cast<int>(source.document.size()));
     SDL_Surface* surface = nullptr;
@@ -233,8 +237,30 @@ SDL_Texture* ImageCache::Rasterize(Source& source, const RasterKey& key, AssetEr
         }
         if (key.flipX || key.flipY) Mirror(surface, key.flipX, key.flipY);
     }
+    return surface;
+}
+
+SDL_Texture* ImageCache::Rasterize(Source& source, const RasterKey& key, AssetError& error) {
+    // Only the first frame's pictures go through the kept folder.
+    const bool firstFrameKept = kept != nullptr && frame == 1;
+    RasterId id;
+    SDL_Surface* surface = nullptr;
+    bool fromKept = false;
+    if (firstFrameKept) {
+        id = {HashBytes(source.document), key.width, key.height, key.flipX, key.flipY};
+        surface = kept->Find(id);
+        fromKept = surface != nullptr;
+    }
+    if (surface == nullptr) surface = RasterizeSurface(source, key, error);
+    if (surface == nullptr) return nullptr;
     Raster* r = Keep(source, key, surface, error);
-    SDL_FreeSurface(surface);
+    if (r != nullptr && firstFrameKept) {
+        keptUsed += fromKept ? 1 : 0;
+        // Pixels already kept need not be written again.
+        firstFrame.emplace_back(id, fromKept ? nullptr : surface);
+        if (!fromKept) surface = nullptr;  // the store frees it once written
+    }
+    if (surface != nullptr) SDL_FreeSurface(surface);
     return r != nullptr ? r->texture : nullptr;
 }
 
@@ -300,7 +326,17 @@ ImageCache::Drawn ImageCache::Get(std::string_view given, float drawnWidth, floa
     return {texture, mirrored, source.rasters.back().opaque};
 }
 
+void ImageCache::KeepFirstFrameIn(std::filesystem::path folder) {
+    if (frame == 1) kept = std::make_unique<RasterStore>(std::move(folder));
+}
+
+void ImageCache::WaitForKeptRasters() {
+    if (kept) kept->Wait();
+}
+
 void ImageCache::EndFrame() {
+    if (kept && frame == 1) kept->KeepOnly(std::move(firstFrame));
+    firstFrame.clear();
     ++frame;
     // Now and then, what has not been drawn for a while goes.
     if (frame % 64 == 0) {

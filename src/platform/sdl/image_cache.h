@@ -9,7 +9,9 @@
 // are made. Rasters not drawn for a while, and the least recently drawn ones
 // over the budget, are dropped. A file that is missing or unreadable is reported
 // once, naming the file; Preload finds such files at start-up, and then
-// every SVG is proved to rasterise a few at a time (DecodeProof).
+// every SVG is proved to rasterise a few at a time (DecodeProof). Given a
+// folder (KeepFirstFrameIn), the SVG rasters of the first frame are kept
+// there for the next run, which copies them instead of rasterising again.
 
 #include <SDL.h>
 
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_error.h"
+#include "platform/sdl/raster_store.h"
 #include "platform/sdl/svg_proof.h"
 
 namespace platform {
@@ -73,6 +76,13 @@ public:
     // The same for a picture drawn mirrored.
     Drawn Get(std::string_view name, float drawnWidth, float drawnHeight, bool flipX, bool flipY);
 
+    // Before the first frame: its SVG rasters are taken from `folder` where a
+    // previous run kept them, and once it ends the folder keeps exactly the
+    // rasters it drew (written on a worker thread).
+    void KeepFirstFrameIn(std::filesystem::path folder);
+    // Waits for the first frame's rasters to be written (tests, and the end).
+    void WaitForKeptRasters();
+
     // The long side an SVG is rasterised at for a drawn long side of `pixels`.
     static int SizeBucket(float pixels);
 
@@ -81,6 +91,8 @@ public:
 
     // Rasterisations and decodes done so far (each one a new texture).
     std::uint64_t textureLoads() const { return loads; }
+    // Rasters copied from the kept folder instead of being rasterised.
+    std::uint64_t keptRastersUsed() const { return keptUsed; }
     std::size_t residentBytes() const { return bytes; }
 
 private:
@@ -115,6 +127,7 @@ private:
     Source& Find(std::string_view fullName);
     bool Load(std::string_view name, Source& source, AssetError& error);
     SDL_Texture* Rasterize(Source& source, const RasterKey& key, AssetError& error);
+    SDL_Surface* RasterizeSurface(Source& source, const RasterKey& key, AssetError& error);
     Raster* Keep(Source& source, const RasterKey& key, SDL_Surface* surface, AssetError& error);
     void Drop(Source& source, std::size_t raster);
     // Preload returns its errors; a failure found while drawing is logged.
@@ -133,6 +146,10 @@ private:
     std::map<std::string, Source, std::less<>> sources;
     std::map<std::string, std::string, std::less<>> fullNames;  // short name -> with extension
     std::unique_ptr<SvgProof> proof;
+    std::unique_ptr<RasterStore> kept;
+    // The first frame's rasters, with the pixels of those not taken from `kept`.
+    std::vector<std::pair<RasterId, SDL_Surface*>> firstFrame;
+    std::uint64_t keptUsed = 0;
 };
 
 }  // namespace platform
