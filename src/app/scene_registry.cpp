@@ -4,10 +4,6 @@
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 
-#if PLUMORA_HAVE_SCENES
-#include "scenes/scene_registry.h"
-#endif
-
 namespace app {
 namespace {
 
@@ -22,20 +18,44 @@ bool IsNight(const engine::LocalClock* clock) {
 
 }  // namespace
 
+PreparedScenes PrepareScenes(const std::filesystem::path& assetFolder) {
+    PreparedScenes prepared;
+    prepared.assetFolder = assetFolder;
+#if PLUMORA_HAVE_SCENES
+    scenes::SceneConfig config;
+    config.assetDir = assetFolder;
+    prepared.loaded = scenes::LoadContent(config);
+#endif
+    return prepared;
+}
+
 SceneRegistration RegisterScenes(engine::World& world, const Services& services) {
+    return RegisterScenes(world, services, PrepareScenes(services.assetFolder));
+}
+
+SceneRegistration RegisterScenes(engine::World& world, const Services& services,
+                                 PreparedScenes prepared) {
     SceneRegistration out;
 #if PLUMORA_HAVE_SCENES
     scenes::SceneConfig config;
-    config.assetDir = services.assetFolder;
+    config.assetDir = prepared.assetFolder;
     config.prefs = services.store;
     config.outside = services.outside;
     config.noAds = services.noAds;
-    out.ok = scenes::RegisterScenes(world, config, out.error);
+    // Every picture the manifest lists, as its loaded copy names them.
+    std::vector<std::string> images;
+    if (prepared.loaded.ok && prepared.loaded.content.art.manifest) {
+        for (const scenes::ArtPart& part : prepared.loaded.content.art.manifest->parts) {
+            images.push_back(part.path);
+        }
+    }
+    out.ok = scenes::RegisterScenes(world, config, std::move(prepared.loaded), out.error);
+    if (out.ok) out.images = std::move(images);
 #else
     RegisterBackdropScene(world, services);
     out.ok = true;
+    out.images = ImagesOfArtManifest(prepared.assetFolder / "art" / "manifest.json");
 #endif
-    if (out.ok) out.images = ImagesOfArtManifest(services.assetFolder / "art" / "manifest.json");
     return out;
 }
 

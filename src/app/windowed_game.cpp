@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,11 +76,19 @@ platform::WindowOptions WindowOptionsFor(const AppOptions& options,
     return w;
 }
 
+// Read and checked on worker threads while SDL's video starts and the window
+// opens (both take tens of ms); taken when the scenes are registered.
+struct EarlyWork {
+    std::future<PreparedScenes> scenes;
+    std::future<platform::TextCache::FontFiles> fonts;
+};
+
 class WindowedGame {
 public:
     WindowedGame(const AppOptions& options, const std::filesystem::path& assets,
-                 bool softwareRenderer)
-        : assets(assets),
+                 bool softwareRenderer, EarlyWork early)
+        : early(std::move(early)),
+          assets(assets),
           dataFolder(platform::ResolveDataFolder(options.dataDir)),
           windowFile(dataFolder.empty() ? std::filesystem::path() : WindowStateFile(dataFolder)),
           platformServices(options, assets, RunKind::Window),
@@ -98,7 +107,9 @@ public:
         world.SetAmbientRestAfter(kAmbientRestMicros);
         backend.SetToast(&platformServices.toasts());
         ApplyWindowSize();
-        const SceneRegistration scenes = RegisterScenes(world, platformServices.services());
+        texts.UseFontFiles(early.fonts.get());
+        const SceneRegistration scenes =
+            RegisterScenes(world, platformServices.services(), early.scenes.get());
         if (!scenes.ok) {
             engine::Log::Error("cannot start: " + scenes.error);
             return 1;
@@ -270,6 +281,7 @@ private:
 
     // Destroyed in reverse: the world goes before the store and the sound it
     // may still write to or stop, the textures before their renderer.
+    EarlyWork early;
     std::filesystem::path assets;
     std::filesystem::path dataFolder;
     std::filesystem::path windowFile;
@@ -293,9 +305,13 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFol
     // Decided before SDL's video starts: the question is asked in a child process.
     const std::optional<platform::RendererKind> renderer =
         platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
+    // After that question: its child process is forked, best with no other thread.
+    EarlyWork early{std::async(std::launch::async, PrepareScenes, assetFolder),
+                    std::async(std::launch::async, platform::TextCache::FindFontFiles)};
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
-    WindowedGame game(options, assetFolder, renderer == platform::RendererKind::Software);
+    WindowedGame game(options, assetFolder, renderer == platform::RendererKind::Software,
+                      std::move(early));
     return game.Run();
 }
 

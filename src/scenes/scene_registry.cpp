@@ -50,12 +50,13 @@ bool LoadArt(const std::filesystem::path& assetDir, GameContent& content, std::s
     return true;
 }
 
-bool LoadLevels(const std::filesystem::path& file, GameContent& content, std::string& error) {
+bool LoadLevels(const std::filesystem::path& file, LoadedContent& loaded, std::string& error) {
+    GameContent& content = loaded.content;
     if (!ReadText(file, content.levelDocument, error)) return false;
     const model::ValidationReport report =
         model::ValidateLevelDocument(content.levelDocument, content.art.manifest->birdCount);
     for (const model::LevelIssue& issue : report.Soft()) {
-        engine::Log::Warning(file.string() + ": " + issue.message);
+        loaded.warnings.push_back(file.string() + ": " + issue.message);
     }
     const std::vector<model::LevelIssue> hard = report.Hard();
     if (!hard.empty()) {
@@ -67,29 +68,47 @@ bool LoadLevels(const std::filesystem::path& file, GameContent& content, std::st
 
 // A missing sound list leaves the game silent (with a warning); a broken one is
 // a fault in the shipped content.
-bool LoadSounds(const std::filesystem::path& file, GameContent& content, std::string& error) {
+bool LoadSounds(const std::filesystem::path& file, LoadedContent& loaded, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        engine::Log::Warning(file.string() + ": no sound list; the game plays no sound");
+        loaded.warnings.push_back(file.string() + ": no sound list; the game plays no sound");
         return true;
     }
-    return services::LoadSoundList(file, content.sounds, error);
+    return services::LoadSoundList(file, loaded.content.sounds, error);
 }
 
-}  // namespace
-
-bool RegisterScenes(engine::World& world, const SceneConfig& config, std::string& error) {
-    auto registered = std::make_shared<Registered>();
-    GameContent& content = registered->content;
+bool Load(const SceneConfig& config, LoadedContent& loaded, std::string& error) {
     const std::filesystem::path levels =
         config.levelsPath.empty() ? config.assetDir / "levels.json" : config.levelsPath;
     const std::filesystem::path settings =
         config.settingsPath.empty() ? config.assetDir / "settings.json" : config.settingsPath;
-    if (!LoadArt(config.assetDir, content, error)) return false;
-    if (!LoadLevels(levels, content, error)) return false;
-    if (!LoadSceneSettings(settings, content.settings, error)) return false;
-    if (!LoadSounds(config.assetDir / "sounds.json", content, error)) return false;
+    return LoadArt(config.assetDir, loaded.content, error) && LoadLevels(levels, loaded, error) &&
+           LoadSceneSettings(settings, loaded.content.settings, error) &&
+           LoadSounds(config.assetDir / "sounds.json", loaded, error);
+}
 
+}  // namespace
+
+LoadedContent LoadContent(const SceneConfig& config) {
+    LoadedContent loaded;
+    loaded.ok = Load(config, loaded, loaded.error);
+    return loaded;
+}
+
+bool RegisterScenes(engine::World& world, const SceneConfig& config, std::string& error) {
+    return RegisterScenes(world, config, LoadContent(config), error);
+}
+
+bool RegisterScenes(engine::World& world, const SceneConfig& config, LoadedContent loaded,
+                    std::string& error) {
+    for (const std::string& warning : loaded.warnings) engine::Log::Warning(warning);
+    if (!loaded.ok) {
+        error = std::move(loaded.error);
+        return false;
+    }
+    auto registered = std::make_shared<Registered>();
+    registered->content = std::move(loaded.content);
+    GameContent& content = registered->content;
     if (config.noAds) content.settings.noAds = true;
     content.outside = config.outside;
     content.prefs = config.prefs;

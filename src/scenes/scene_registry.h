@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "scenes/game_content.h"
 #include "services/outside_services.h"
 
 namespace engine {
@@ -30,5 +32,20 @@ struct SceneConfig {
 // is reported in error with the file and the rule, and false is returned; the
 // caller exits with a non-zero status instead of starting.
 bool RegisterScenes(engine::World& world, const SceneConfig& config, std::string& error);
+
+// The content read from the config's files and checked, the slow part of
+// registering (the level document's check alone takes about 10 ms). It
+// touches no world and logs nothing (its warnings are kept for RegisterScenes
+// to log), so the window loads it on a worker thread while SDL starts.
+struct LoadedContent {
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> warnings;
+    GameContent content;  // prefs and outside are set when registered
+};
+LoadedContent LoadContent(const SceneConfig& config);
+// RegisterScenes with content LoadContent loaded for the same files.
+bool RegisterScenes(engine::World& world, const SceneConfig& config, LoadedContent loaded,
+                    std::string& error);
 
 }  // namespace scenes

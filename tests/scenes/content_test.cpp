@@ -137,5 +137,40 @@ TEST_F(RegisterScenesTest, ABrokenSoundListIsRefusedButAMissingOneIsNot) {
     EXPECT_NE(error.find("sounds.json"), std::string::npos) << error;
 }
 
+// The window loads the content on a worker thread: loading logs nothing, and
+// registering logs the warnings and refuses what the combined call refuses.
+TEST_F(RegisterScenesTest, ContentLoadedAheadLogsNothingUntilItIsRegistered) {
+    struct Lines final : engine::LogSink {
+        void Write(engine::LogLevel, std::string_view message) override {
+            lines.emplace_back(message);
+        }
+        std::vector<std::string> lines;
+    } log;
+    engine::ScopedLogSink scope(log);
+    SceneConfig config;
+    config.assetDir = dir;
+    config.prefs = &prefs;
+
+    Write("levels.json",
+          R"({"levels": [{"no": 1, "map": [{"values": [0, 0, 0]}, {"values": []}]}]})");
+    LoadedContent soft = LoadContent(config);
+    EXPECT_TRUE(soft.ok) << soft.error;
+    EXPECT_TRUE(log.lines.empty());
+    ASSERT_EQ(soft.warnings.size(), 2u) << "the soft breach and the missing sound list";
+    const std::vector<std::string> warnings = soft.warnings;
+    std::string error;
+    ASSERT_TRUE(RegisterScenes(*world, config, std::move(soft), error)) << error;
+    EXPECT_EQ(log.lines, warnings);
+    EXPECT_EQ(world->scenes().BuildIndexOf("GamePlay"), 1);
+
+    world = std::make_unique<engine::World>();
+    Write("levels.json", R"({"levels": [{"no": 1, "map": [{"values": [0, 0, 0, 12]}]}]})");
+    LoadedContent hard = LoadContent(config);
+    EXPECT_FALSE(hard.ok);
+    EXPECT_FALSE(RegisterScenes(*world, config, std::move(hard), error));
+    EXPECT_NE(error.find("level 1"), std::string::npos) << error;
+    EXPECT_EQ(world->scenes().sceneCountInBuildSettings(), 0);
+}
+
 }  // namespace
 }  // namespace scenes::testing

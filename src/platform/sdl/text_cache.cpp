@@ -71,8 +71,12 @@ std::vector<AssetError> TextCache::Preload() {
     return errors;
 }
 
+TextCache::FontFiles TextCache::FindFontFiles() {
+    return FindQuicksand({std::begin(kStyles), std::end(kStyles)});
+}
+
 const std::filesystem::path& TextCache::FontFile(const std::string& style) {
-    if (fontFiles.empty()) fontFiles = FindQuicksand({std::begin(kStyles), std::end(kStyles)});
+    if (fontFiles.empty()) fontFiles = FindFontFiles();
     static const std::filesystem::path kNone;
     auto it = fontFiles.find(style);
     return it != fontFiles.end() ? it->second : kNone;

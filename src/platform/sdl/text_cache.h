@@ -35,6 +35,14 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    using FontFiles = std::map<std::string, std::filesystem::path, std::less<>>;
+    // The game's font files by style, looked up as the cache would (slow:
+    // fontconfig loads its configuration), touching no cache, so the window
+    // looks them up on a worker thread while SDL starts.
+    static FontFiles FindFontFiles();
+    // Font files found beforehand by FindFontFiles; before the first text.
+    void UseFontFiles(FontFiles files) { fontFiles = std::move(files); }
+
     // Finds the font files; the errors name the weights that are missing.
     std::vector<AssetError> Preload();
 
@@ -64,7 +72,7 @@ private:
     SDL_Renderer* renderer;
     bool ttfReady = false;
     bool ownsTtf = false;  // this cache started SDL_ttf, so it stops it
-    std::map<std::string, std::filesystem::path, std::less<>> fontFiles;
+    FontFiles fontFiles;
     std::map<FontKey, TTF_Font*> fonts;
     std::map<std::string, Entry, std::less<>> entries;
     std::string scratch;  // the lookup key, reused so a steady frame allocates nothing
