@@ -106,6 +106,8 @@ public:
         world.SetRenderBackend(&backend);
         world.SetAmbientRestAfter(kAmbientRestMicros);
         backend.SetToast(&platformServices.toasts());
+        // A breathing board changes a tenth of the screen a frame.
+        backend.SetPartialRedraw(true);
         ApplyWindowSize();
         texts.UseFontFiles(early.fonts.get());
         const SceneRegistration scenes =
@@ -195,6 +197,8 @@ private:
                                               e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
                 window.NoteWindowedGeometry();
             }
+            // Shown, exposed, resized: the window's pixels may be gone.
+            if (e.type == SDL_WINDOWEVENT) backend.RedrawWholeNextFrame();
             if (e.type == SDL_KEYDOWN) HandleKey(e.key);
             if (out.resized) ApplyWindowSize();
             dirty = dirty || out.redraw;

@@ -38,6 +38,8 @@ struct ImageDraw {
     bool flipX = false;
     bool flipY = false;
     Color color;  // tint, alpha included
+
+    bool operator==(const ImageDraw&) const = default;  // same pixels
 };
 
 struct TextDraw {
@@ -50,6 +52,8 @@ struct TextDraw {
     TextAlign align = TextAlign::Center;
     float outlineWidth = 0.0f;  // pixels; 0: no outline
     Color outlineColor = Color::Black();
+
+    bool operator==(const TextDraw&) const = default;
 };
 
 enum class DrawKind : std::int8_t { Image, Text };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/sdl/frame_capture.h"
 
@@ -19,13 +20,32 @@ SDL_FRect RectAround(engine::Vector2 center, engine::Vector2 size) {
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
 }
 
+// Where a text's texture goes: aligned inside its box, on whole pixels, which
+// keep glyph edges as crisp as they were rendered.
+SDL_Rect TextRect(const engine::TextDraw& text, const TextTexture& t) {
+    float x = text.center.x - static_cast<float>(t.width) * 0.5f;
+    if (text.box.x > 0.0f && text.align == engine::TextAlign::Left) {
+        x = text.center.x - text.box.x * 0.5f;
+    } else if (text.box.x > 0.0f && text.align == engine::TextAlign::Right) {
+        x = text.center.x + text.box.x * 0.5f - static_cast<float>(t.width);
+    }
+    return {static_cast<int>(std::lround(x)),
+            static_cast<int>(std::lround(text.center.y - t.height * 0.5f)), t.width, t.height};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-    : sdl(renderer), images(images), texts(texts), toastPainter(renderer) {}
+    : sdl(renderer), images(images), texts(texts), toastPainter(renderer) {
+    SDL_RendererInfo info{};
+    keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                  std::string_view(info.name) == "software";
+}
 
-void SdlRenderBackend::BeginFrame(engine::ScreenSize size, engine::Color clearColor) {
+void SdlRenderBackend::BeginFrame(engine::ScreenSize size, engine::Color clear) {
     screen = size;
+    clearColor = clear;
+    drew = false;
     SDL_RenderSetViewport(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
     PixelRect rect{0, 0, size.width, size.height};
@@ -33,30 +53,142 @@ void SdlRenderBackend::BeginFrame(engine::ScreenSize size, engine::Color clearCo
     int outputH = 0;
     SDL_GetRendererOutputSize(sdl, &outputW, &outputH);
     if (gameRect) rect = {gameRect->x, gameRect->y, size.width, size.height};
+    if (rect != lastRect || outputW != lastOutputW || outputH != lastOutputH ||
+        clear != lastClear || barColor != lastBar) {
+        region.Invalidate();
+        lastRect = rect;
+        lastOutputW = outputW;
+        lastOutputH = outputH;
+        lastClear = clear;
+        lastBar = barColor;
+    }
     // Bars only where the game leaves some: a full clear costs a whole-screen fill.
-    if (rect.x > 0 || rect.y > 0 || rect.w < outputW || rect.h < outputH) {
+    barsDue = rect.x > 0 || rect.y > 0 || rect.w < outputW || rect.h < outputH;
+    if (barsDue && !partial) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, Byte(barColor.r), Byte(barColor.g), Byte(barColor.b), 255);
         SDL_RenderClear(sdl);
+        barsDue = false;
     }
     const SDL_Rect viewport{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderSetViewport(sdl, &viewport);
     // Clip too: not every renderer keeps drawing inside the viewport.
     const SDL_Rect clip{0, 0, rect.w, rect.h};
     SDL_RenderSetClipRect(sdl, &clip);
+    if (!partial) FillWithClearColour(nullptr);
+}
+
+void SdlRenderBackend::FillWithClearColour(const SDL_Rect* rect) {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
-    SDL_RenderFillRect(sdl, nullptr);
+    SDL_RenderFillRect(sdl, rect);
 }
 
 void SdlRenderBackend::Draw(const engine::DrawList& list) {
-    for (const engine::DrawItem& item : list.items()) {
-        if (item.kind == engine::DrawKind::Image) {
-            DrawImage(item.image);
-        } else {
-            DrawText(item.text);
-        }
+    drew = true;
+    if (partial) {
+        DrawParts(list);
+        return;
     }
+    for (const engine::DrawItem& item : list.items()) DrawItem(item);
+    redrawPixels = 1LL * screen.width * screen.height;
+}
+
+void SdlRenderBackend::DrawItem(const engine::DrawItem& item) {
+    if (item.kind == engine::DrawKind::Image) {
+        DrawImage(item.image);
+    } else {
+        DrawText(item.text);
+    }
+}
+
+void SdlRenderBackend::DrawParts(const engine::DrawList& list) {
+    const auto& items = list.items();
+    bounds.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) bounds[i] = BoundsOf(items[i]);
+    // The toast is painted over the frame after the list: while one shows, or
+    // the frame after it went, the whole screen is drawn.
+    const bool toastNow = toasts != nullptr && toasts->Current().has_value();
+    if (toastNow || toastShown) region.Invalidate();
+    toastShown = toastNow;
+    const std::vector<RedrawRect>& parts = region.Update(list, bounds, screen);
+    redrawPixels = 0;
+    if (region.whole()) {
+        if (barsDue) {
+            SDL_Rect viewport;
+            SDL_RenderGetViewport(sdl, &viewport);
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(sdl, &clip);
+            SDL_RenderSetViewport(sdl, nullptr);
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, Byte(barColor.r), Byte(barColor.g), Byte(barColor.b), 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderSetViewport(sdl, &viewport);
+            SDL_RenderSetClipRect(sdl, &clip);
+        }
+        FillWithClearColour(nullptr);
+        for (const engine::DrawItem& item : items) DrawItem(item);
+        redrawPixels = 1LL * screen.width * screen.height;
+        return;
+    }
+    for (const RedrawRect& part : parts) {
+        const SDL_Rect rect{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+        SDL_RenderSetClipRect(sdl, &rect);
+        FillWithClearColour(&rect);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (bounds[i].Overlaps(part)) DrawItem(items[i]);
+        }
+        redrawPixels += part.area();
+    }
+    const SDL_Rect clip{0, 0, screen.width, screen.height};
+    SDL_RenderSetClipRect(sdl, &clip);
+}
+
+// Every pixel an item may touch, with a margin for the renderer's rounding
+// and a rotated picture's edge.
+RedrawRect SdlRenderBackend::BoundsOf(const engine::DrawItem& item) {
+    constexpr float kMargin = 2.0f;
+    float x0 = 0;
+    float y0 = 0;
+    float x1 = 0;
+    float y1 = 0;
+    if (item.kind == engine::DrawKind::Image) {
+        const engine::ImageDraw& image = item.image;
+        if (!(image.size.x > 0.0f) || !(image.size.y > 0.0f)) return {};
+        float hx = image.size.x * 0.5f;
+        float hy = image.size.y * 0.5f;
+        if (image.rotation != 0.0f) {
+            const float a = image.rotation * engine::mathf::kDeg2Rad;
+            const float cs = std::fabs(std::cos(a));
+            const float sn = std::fabs(std::sin(a));
+            const float rx = hx * cs + hy * sn;
+            hy = hx * sn + hy * cs;
+            hx = rx;
+        }
+        x0 = image.center.x - hx;
+        x1 = image.center.x + hx;
+        y0 = image.center.y - hy;
+        y1 = image.center.y + hy;
+    } else {
+        const TextTexture t = texts.Get(item.text);
+        if (t.texture == nullptr) return {};
+        const SDL_Rect r = TextRect(item.text, t);
+        x0 = static_cast<float>(r.x);
+        y0 = static_cast<float>(r.y);
+        x1 = static_cast<float>(r.x + r.w);
+        y1 = static_cast<float>(r.y + r.h);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+        return {0, 0, screen.width, screen.height};
+    }
+    const auto low = [](float v) {
+        return static_cast<int>(std::clamp(std::floor(v - kMargin), -1e9f, 1e9f));
+    };
+    const auto high = [](float v) {
+        return static_cast<int>(std::clamp(std::ceil(v + kMargin), -1e9f, 1e9f));
+    };
+    return {low(x0), low(y0), high(x1), high(y1)};
 }
 
 void SdlRenderBackend::DrawImage(const engine::ImageDraw& image) {
@@ -118,20 +250,12 @@ void SdlRenderBackend::DrawText(const engine::TextDraw& text) {
     const TextTexture t = texts.Get(text);
     if (t.texture == nullptr) return;
     SDL_SetTextureAlphaMod(t.texture, Byte(text.color.a));
-    float x = text.center.x - static_cast<float>(t.width) * 0.5f;
-    if (text.box.x > 0.0f && text.align == engine::TextAlign::Left) {
-        x = text.center.x - text.box.x * 0.5f;
-    } else if (text.box.x > 0.0f && text.align == engine::TextAlign::Right) {
-        x = text.center.x + text.box.x * 0.5f - static_cast<float>(t.width);
-    }
-    // Whole pixels keep glyph edges as crisp as they were rendered.
-    const SDL_Rect dst{static_cast<int>(std::lround(x)),
-                       static_cast<int>(std::lround(text.center.y - t.height * 0.5f)), t.width,
-                       t.height};
+    const SDL_Rect dst = TextRect(text, t);
     SDL_RenderCopy(sdl, t.texture, nullptr, &dst);
 }
 
 void SdlRenderBackend::EndFrame() {
+    if (!drew && partial) Draw(nothing);  // what the last frame drew is cleared
     if (toasts != nullptr) {
         if (const auto toast = toasts->Current()) toastPainter.Paint(*toast, screen, texts);
     }

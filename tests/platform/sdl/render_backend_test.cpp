@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
@@ -194,6 +198,119 @@ TEST_F(RenderBackendTest, AToastShowsAsADarkPillWithWhiteText) {
     b.Draw(list);
     b.EndFrame();
     EXPECT_TRUE(sdl_test::Near(phone.PixelAt(270, 885), 0x008000ff));
+}
+
+// A frame drawn in parts over the last one must leave exactly the pixels of
+// the same frame drawn whole, whatever changed between the two.
+TEST_F(RenderBackendTest, PartialRedrawLeavesThePixelsOfAWholeFrame) {
+    struct Item {
+        DrawKey key;
+        std::optional<ImageDraw> image;
+        std::optional<engine::TextDraw> text;
+    };
+    using Scene = std::vector<Item>;
+    engine::TextDraw label;
+    label.text = "II";
+    label.fontSize = 20.0f;
+    label.color = Color::White();
+    label.center = {70, 80};
+    ImageDraw bar = Picture("bar.svg", 50, 50, 20);
+    bar.size = {20, 4};
+    bar.rotation = 30.0f;
+    const Scene base = {
+        {{}, Picture("green.png", 50, 50, 100), {}},  // the background
+        {{DrawSpace::World, 0, 1}, Picture("red.svg", 30, 30, 20), {}},
+        {{DrawSpace::World, 0, 2}, Picture("blue.svg", 38, 36, 20), {}},  // over the red
+        {{DrawSpace::World, 0, 3}, bar, {}},
+        {{DrawSpace::World, 0, 4}, Picture("", 80, 20, 10, {1.0f, 1.0f, 1.0f, 0.5f}), {}},
+        {{DrawSpace::Screen, 0, 0}, {}, label},
+    };
+    struct Case {
+        const char* change;
+        Scene scene;
+        Color clear = kClear;
+    };
+    std::vector<Case> cases;
+    auto changed = [&](const char* what, auto edit) {
+        Scene s = base;
+        edit(s);
+        cases.push_back({what, s});
+    };
+    changed("nothing", [](Scene&) {});
+    changed("moved under another", [](Scene& s) { s[1].image->center = {44, 40}; });
+    changed("turned", [](Scene& s) { s[3].image->rotation = 75.0f; });
+    changed("tinted", [](Scene& s) { s[2].image->color = {1.0f, 1.0f, 0.0f}; });
+    changed("faded out", [](Scene& s) { s[2].image->color.a = 0.0f; });
+    changed("flipped", [](Scene& s) { s[3].image->flipX = true; });
+    changed("removed", [](Scene& s) { s.erase(s.begin() + 2); });
+    changed("added in the middle",
+            [](Scene& s) { s.insert(s.begin() + 1, {{}, Picture("white.svg", 70, 60, 16), {}}); });
+    changed("text changed", [](Scene& s) { s[5].text->text = "IIIIII"; });
+    changed("text moved", [](Scene& s) { s[5].text->center = {30, 85}; });
+    changed("another picture", [](Scene& s) { s[1].image->image = "white.svg"; });
+    changed("reordered", [](Scene& s) { std::swap(s[1], s[2]); });
+    cases.push_back({"new clear colour", base, {0.9f, 0.1f, 0.1f}});
+
+    const auto draw = [](platform::SdlRenderBackend& b, const Scene& scene, Color clear) {
+        engine::DrawList l;
+        for (const Item& item : scene) {
+            if (item.image) l.AddImage(item.key, *item.image);
+            if (item.text) l.AddText(item.key, *item.text);
+        }
+        l.Sort();
+        b.BeginFrame({100, 100}, clear);
+        b.Draw(l);
+        b.EndFrame();
+    };
+    for (const Case& c : cases) {
+        platform::OffscreenTarget partTarget({100, 100});
+        platform::ImageCache partImages(partTarget.renderer(), folder.path());
+        platform::TextCache partTexts(partTarget.renderer());
+        platform::SdlRenderBackend parts(partTarget.renderer(), partImages, partTexts);
+        parts.SetPartialRedraw(true);
+        ASSERT_TRUE(parts.partialRedraw()) << "the software renderer keeps its pixels";
+        draw(parts, base, kClear);
+        EXPECT_EQ(parts.lastRedrawPixels(), 100 * 100) << "the first frame is drawn whole";
+        draw(parts, c.scene, c.clear);
+
+        platform::OffscreenTarget wholeTarget({100, 100});
+        platform::ImageCache wholeImages(wholeTarget.renderer(), folder.path());
+        platform::TextCache wholeTexts(wholeTarget.renderer());
+        platform::SdlRenderBackend whole(wholeTarget.renderer(), wholeImages, wholeTexts);
+        draw(whole, c.scene, c.clear);
+
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                differing += partTarget.PixelAt(x, y) != wholeTarget.PixelAt(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.change << " (" << parts.lastRedrawPixels() << " redrawn)";
+        if (std::string_view(c.change) == "nothing") {
+            EXPECT_EQ(parts.lastRedrawPixels(), 0);
+        } else if (std::string_view(c.change) == "turned") {
+            EXPECT_LT(parts.lastRedrawPixels(), 100 * 100 / 4) << "only the bar's corner of it";
+        }
+    }
+}
+
+// A frame with no list clears what the last one drew; the window's pixels,
+// once lost, are drawn whole again.
+TEST_F(RenderBackendTest, PartialRedrawClearsAnEmptyFrameAndRedrawsWholeWhenAsked) {
+    backend.SetPartialRedraw(true);
+    list.AddImage({}, Picture("red.svg", 25, 25, 20));
+    Render();
+    ASSERT_TRUE(sdl_test::Near(At(25, 25), 0xff0000ff));
+    backend.BeginFrame({100, 100}, kClear);
+    backend.EndFrame();
+    EXPECT_TRUE(sdl_test::Near(At(25, 25), kBackground));
+    EXPECT_LT(backend.lastRedrawPixels(), 100 * 100 / 4);
+    Render();
+    EXPECT_LT(backend.lastRedrawPixels(), 100 * 100 / 4);
+    backend.RedrawWholeNextFrame();
+    Render();
+    EXPECT_EQ(backend.lastRedrawPixels(), 100 * 100);
+    EXPECT_TRUE(sdl_test::Near(At(25, 25), 0xff0000ff));
 }
 
 TEST(HeadlessFrame, WritesWhatTheWorldsCameraSees) {
