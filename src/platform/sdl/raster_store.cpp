@@ -43,20 +43,18 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Row by row, so a pitch wider than the row never enters the sum.
-std::uint64_t PixelSum(const SDL_Surface* s) {
-    std::uint64_t sum = HashBytes(nullptr, 0);
-    const auto* pixels = static_cast<const Uint8*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        sum ^= HashBytes(pixels + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                         static_cast<std::size_t>(s->w) * 4);
-        sum *= 0x100000001b3ull;
-    }
-    return sum;
+// The pixels as one block: rows without padding, as SDL lays out 32-bit
+// surfaces (the only kind kept), so a raster is one read and one sum.
+std::size_t PixelBytes(const SDL_Surface* s) {
+    return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
 }
 
+bool Tight(const SDL_Surface* s) { return s->pitch == s->w * 4; }
+
 bool Write(const std::filesystem::path& file, const RasterId& id, SDL_Surface* s) {
-    if (SDL_BYTESPERPIXEL(s->format->format) != 4 || s->w <= 0 || s->h <= 0) return false;
+    if (SDL_BYTESPERPIXEL(s->format->format) != 4 || s->w <= 0 || s->h <= 0 || !Tight(s)) {
+        return false;
+    }
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.document = id.document;
@@ -74,14 +72,9 @@ bool Write(const std::filesystem::path& file, const RasterId& id, SDL_Surface* s
         File out(std::fopen(aside.c_str(), "wb"));
         if (!out) return false;
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        ok = std::fwrite(&h, sizeof h, 1, out.get()) == 1;
-        const auto* pixels = static_cast<const Uint8*>(s->pixels);
-        const std::size_t row = static_cast<std::size_t>(s->w) * 4;
-        for (int y = 0; ok && y < s->h; ++y) {
-            ok = std::fwrite(pixels + static_cast<std::ptrdiff_t>(y) * s->pitch, row, 1,
-                             out.get()) == 1;
-        }
-        const std::uint64_t sum = PixelSum(s);
+        const std::uint64_t sum = HashBytes(s->pixels, PixelBytes(s));
+        ok = std::fwrite(&h, sizeof h, 1, out.get()) == 1 &&
+             std::fwrite(s->pixels, PixelBytes(s), 1, out.get()) == 1;
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
         ok = ok && std::fwrite(&sum, sizeof sum, 1, out.get()) == 1;
         ok = std::fflush(out.get()) == 0 && ok;
@@ -117,15 +110,21 @@ void WriteAll(const std::filesystem::path& folder,
 
 std::uint64_t HashBytes(const void* data, std::size_t size) {
     constexpr std::uint64_t kPrime = 0x100000001b3ull;
-    std::uint64_t h = 0xcbf29ce484222325ull;
+    // Four lanes side by side, so the multiplications do not wait on each other.
+    std::uint64_t lane[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
+                             0xc2b2ae3d27d4eb4full};
     const auto* p = static_cast<const unsigned char*>(data);
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        h = (h ^ word) * kPrime;
-        h ^= h >> 32;
+    for (; i + 32 <= size; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i + 8 * k, 8);
+            lane[k] = (lane[k] ^ word) * kPrime;
+            lane[k] ^= lane[k] >> 29;
+        }
     }
+    std::uint64_t h = lane[0] ^ (lane[1] * kPrime) ^ (lane[2] * kPrime * kPrime) ^
+                      (lane[3] * kPrime * kPrime * kPrime);
     for (; i < size; ++i) h = (h ^ p[i]) * kPrime;
     return h ^ size;
 }
@@ -158,20 +157,14 @@ SDL_Surface* RasterStore::Find(const RasterId& id) const {
         (id.height > 0 && (h.width != id.width || h.height != id.height))) {
         return nullptr;
     }
-    const std::size_t row = static_cast<std::size_t>(h.width) * 4;
+    const std::size_t pixelBytes = static_cast<std::size_t>(h.width) * h.height * 4;
+    std::uint64_t sum = 0;
     std::error_code ec;
-    if (std::filesystem::file_size(file, ec) != sizeof h + row * h.height + sizeof(std::uint64_t)) {
-        return nullptr;
-    }
+    if (std::filesystem::file_size(file, ec) != sizeof h + pixelBytes + sizeof sum) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, h.format);
     if (s == nullptr) return nullptr;
-    bool ok = true;
-    auto* pixels = static_cast<Uint8*>(s->pixels);
-    for (int y = 0; ok && y < h.height; ++y) {
-        ok = std::fread(pixels + static_cast<std::ptrdiff_t>(y) * s->pitch, row, 1, in.get()) == 1;
-    }
-    std::uint64_t sum = 0;
-    if (!ok || std::fread(&sum, sizeof sum, 1, in.get()) != 1 || sum != PixelSum(s)) {
+    if (!Tight(s) || std::fread(s->pixels, pixelBytes, 1, in.get()) != 1 ||
+        std::fread(&sum, sizeof sum, 1, in.get()) != 1 || sum != HashBytes(s->pixels, pixelBytes)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
