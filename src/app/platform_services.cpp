@@ -63,7 +63,10 @@ PlatformServices::PlatformServices(const AppOptions& options, std::filesystem::p
         clipboard = std::make_unique<engine::MemoryClipboard>();
         urlOpener = std::make_unique<engine::RecordingUrlOpener>();
     }
-    audio = std::make_unique<platform::MixerAudioBackend>(assetFolder);
+    // The window opens the device beside its first frame (OpenAudioAside).
+    audio = std::make_unique<platform::MixerAudioBackend>(
+        assetFolder, kind == RunKind::Window ? platform::MixerAudioBackend::Opening::Aside
+                                             : platform::MixerAudioBackend::Opening::Now);
     if (kind == RunKind::Window) {
         const platform::HouseAdSettings house = HouseAdsFrom(assetFolder);
         const std::filesystem::path folder = platform::ResolveDataFolder(options.dataDir);

@@ -44,6 +44,10 @@ public:
     platform::LocalAdNetwork* adNetwork() { return ads.get(); }
     platform::ToastQueue& toasts() { return toastQueue; }
     platform::CameraShake& shake() { return cameraShake; }
+    // Starts opening the sound device on a worker thread, once SDL's video
+    // and the window exist (mixer_audio_backend.h says what may not happen
+    // meanwhile); the first sound waits for it.
+    void OpenAudioAside() { audio->OpenAside(); }
     // Retries failed writes and folds the store's log into its file.
     void FlushStore();
 

@@ -100,6 +100,7 @@ public:
 
     int Run() {
         if (!window.ok()) return 1;
+        platformServices.OpenAudioAside();
         window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
         BindServices(world, platformServices.services());
         platformServices.Attach(world);

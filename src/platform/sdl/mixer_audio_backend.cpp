@@ -11,19 +11,32 @@
 
 namespace platform {
 
-MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder)
+MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder, Opening opening)
     : assetFolder(std::move(assetFolder)) {
+    if (opening == Opening::Now) Settle();
+}
+
+void MixerAudioBackend::OpenAside() {
+    if (settled || opener.joinable()) return;
+    opener = std::thread([this] {
+        OpenDevice();
+        // SDL keeps its error text per thread; a thread it did not start must free it.
+        SDL_TLSCleanup();
+    });
+}
+
+void MixerAudioBackend::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning(std::string("sound: no audio driver, playing silently (") +
-                             SDL_GetError() + ")");
+        openWarning =
+            std::string("sound: no audio driver, playing silently (") + SDL_GetError() + ")";
         return;
     }
     audioSubsystem = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         // The subsystem stays until the end: closing it right after a failed
         // open can wait ~100 ms for the driver, on the start-up path.
-        engine::Log::Warning(std::string("sound: no audio device, playing silently (") +
-                             Mix_GetError() + ")");
+        openWarning =
+            std::string("sound: no audio device, playing silently (") + Mix_GetError() + ")";
         return;
     }
     open = true;
@@ -31,7 +44,19 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder)
     owners.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
 }
 
+void MixerAudioBackend::Settle() const {
+    if (settled) return;
+    settled = true;
+    if (opener.joinable()) {
+        opener.join();
+    } else {
+        const_cast<MixerAudioBackend*>(this)->OpenDevice();
+    }
+    if (!openWarning.empty()) engine::Log::Warning(openWarning);
+}
+
 MixerAudioBackend::~MixerAudioBackend() {
+    if (opener.joinable()) opener.join();
     if (!open) {
         if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -120,6 +145,7 @@ int MixerAudioBackend::StartOnChannel(Mix_Chunk* chunk, bool loop) {
 
 engine::VoiceId MixerAudioBackend::Play(std::string_view name, float volume, float pitch,
                                         bool loop) {
+    Settle();
     if (!open) return silent.Play(name, volume, pitch, loop);
     if (name.empty()) return 0;
     Clip& clip = Load(name);
@@ -142,16 +168,19 @@ int MixerAudioBackend::ChannelOf(engine::VoiceId voice) const {
 }
 
 void MixerAudioBackend::Pause(engine::VoiceId voice) {
+    Settle();
     if (!open) return silent.Pause(voice);
     if (const int c = ChannelOf(voice); c >= 0) Mix_Pause(c);
 }
 
 void MixerAudioBackend::Resume(engine::VoiceId voice) {
+    Settle();
     if (!open) return silent.Resume(voice);
     if (const int c = ChannelOf(voice); c >= 0) Mix_Resume(c);
 }
 
 void MixerAudioBackend::Stop(engine::VoiceId voice) {
+    Settle();
     if (!open) return silent.Stop(voice);
     if (const int c = ChannelOf(voice); c >= 0) {
         Mix_HaltChannel(c);
@@ -160,6 +189,7 @@ void MixerAudioBackend::Stop(engine::VoiceId voice) {
 }
 
 void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
+    Settle();
     if (!open) return silent.SetVolume(voice, volume);
     if (const int c = ChannelOf(voice); c >= 0) {
         Mix_Volume(c,
@@ -168,6 +198,7 @@ void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
 }
 
 bool MixerAudioBackend::IsPlaying(engine::VoiceId voice) const {
+    Settle();
     if (!open) return silent.IsPlaying(voice);
     // A finished channel may have been taken by a newer voice: ownership decides.
     const int c = ChannelOf(voice);

@@ -10,6 +10,13 @@
 // then behave as the null backend's, so the game runs the same either way.
 // The global pause is the engine's (AudioSystem): the mixer would start new
 // sounds while paused.
+//
+// Opening the device costs a few ms of the start (more with no device). The
+// window opens it aside (Opening::Aside, then OpenAside once SDL's video and
+// the window exist): a worker thread opens it while the first frame is made,
+// and the first call that needs the device waits for it. Nothing else of SDL
+// may be started or stopped meanwhile; SDL's audio start reads hints, so no
+// hint is set meanwhile either.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio_backend.h"
@@ -28,12 +36,23 @@ public:
     static constexpr int kInitialChannels = 32;
     static constexpr int kMaxChannels = 128;
 
-    explicit MixerAudioBackend(std::filesystem::path assetFolder);
+    enum class Opening {
+        Now,    // in the constructor
+        Aside,  // on a worker from OpenAside, else at the first call that needs it
+    };
+
+    explicit MixerAudioBackend(std::filesystem::path assetFolder, Opening opening = Opening::Now);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    bool hasDevice() const { return open; }
+    // Starts opening the device on a worker thread (Opening::Aside only).
+    void OpenAside();
+
+    bool hasDevice() const {
+        Settle();
+        return open;
+    }
     // A clip whose file is not where its name says.
     void RegisterClip(std::string name, std::filesystem::path file);
 
@@ -51,6 +70,10 @@ private:
         std::map<int, std::pair<Mix_Chunk*, std::vector<Uint8>>> pitched;
     };
 
+    // Opens the device; a failure is kept in `openWarning` for Settle to log.
+    void OpenDevice();
+    // Waits for (or does) the opening, once; logs how it went.
+    void Settle() const;
     Clip& Load(std::string_view name);
     std::filesystem::path Resolve(std::string_view name) const;
     Mix_Chunk* Pitched(Clip& clip, float pitch);
@@ -58,6 +81,10 @@ private:
     int StartOnChannel(Mix_Chunk* chunk, bool loop);
 
     std::filesystem::path assetFolder;
+    // Settle is called from const queries too: the opening is not what they ask about.
+    mutable std::thread opener;
+    mutable bool settled = false;
+    std::string openWarning;
     bool open = false;
     bool audioSubsystem = false;  // SDL's audio is ours to quit
     int frequency = 0;

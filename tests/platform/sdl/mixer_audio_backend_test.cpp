@@ -145,6 +145,34 @@ TEST_F(RealTimeAudioTest, TheGlobalPauseHoldsAPlayBackUntilItLifts) {
     world.audio().SetBackend(nullptr);
 }
 
+// The window opens the device on a worker while it makes its first frame; a
+// backend whose opening was never started opens at the first call needing it.
+TEST_F(DiskAudioTest, OpenedAsideTheDevicePlaysAsOneOpenedAtOnce) {
+    for (const bool begun : {true, false}) {
+        auto backend = std::make_unique<platform::MixerAudioBackend>(
+            folder.path(), platform::MixerAudioBackend::Opening::Aside);
+        if (begun) backend->OpenAside();
+        const engine::VoiceId voice = backend->Play("chirp", 1.0f, 1.0f, false);
+        ASSERT_NE(voice, 0) << begun;
+        EXPECT_TRUE(backend->hasDevice());
+        EXPECT_GT(PeakAfterPlaying(backend, voice), 5000) << begun;
+    }
+}
+
+TEST(NoAudioDevice, OpenedAsideTheWarningComesFromTheThreadThatNeedsTheDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    sdl_test::RecordingLog log;
+    engine::ScopedLogSink scope(log);
+    platform::MixerAudioBackend backend(".", platform::MixerAudioBackend::Opening::Aside);
+    backend.OpenAside();
+    EXPECT_TRUE(log.lines.empty()) << "the worker logs nothing";
+    EXPECT_FALSE(backend.hasDevice());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "silently"), 1);
+    const engine::VoiceId music = backend.Play("chirp", 1.0f, 1.0f, true);
+    EXPECT_TRUE(backend.IsPlaying(music));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "silently"), 1) << "once";
+}
+
 TEST(NoAudioDevice, IsAWarningAndASilentGameThatStillRuns) {
     sdl_test::TempFolder folder;
     sdl_test::WriteSineWav(folder / "sounds/chirp.wav", 440.0, 0.1);
