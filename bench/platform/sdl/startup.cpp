@@ -70,9 +70,11 @@ struct Launch {
     double peakMiB = 0;
 };
 
-// One launch; reads the trace lines until "GamePlay" has been drawn, then
-// holds the game open for holdSeconds and reads its peak memory.
-Launch Run(const std::string& game, const std::filesystem::path& data, double holdSeconds) {
+// One launch; reads the trace lines until "GamePlay" has been drawn (the
+// first frame only, for the floor), then holds the game open for holdSeconds
+// and reads its peak memory.
+Launch Run(const std::string& game, const std::filesystem::path& data, double holdSeconds,
+           bool toGamePlay = true) {
     Launch launch;
     int out[2];
     if (pipe(out) != 0) return launch;
@@ -90,7 +92,7 @@ Launch Run(const std::string& game, const std::filesystem::path& data, double ho
     close(out[1]);
     std::string pending;
     const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (!launch.gamePlayMs && Clock::now() < deadline) {
+    while (!launch.gamePlayMs && (toGamePlay || !launch.firstFrameMs) && Clock::now() < deadline) {
         pollfd p{out[0], POLLIN, 0};
         if (poll(&p, 1, 1000) <= 0) continue;
         char buffer[4096];
@@ -150,6 +152,14 @@ void Print(const char* name, const std::vector<double>& values, const char* unit
     std::printf("\n");
 }
 
+// The bare SDL program beside this benchmark (start_floor.cpp).
+std::filesystem::path FloorProgram() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path floor = self.parent_path() / "plumora_start_floor";
+    return !ec && std::filesystem::exists(floor, ec) ? floor : std::filesystem::path();
+}
+
 std::filesystem::path MakeFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "plumora-startup-XXXXXX").string();
@@ -166,8 +176,18 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
     // A first launch ever (a fresh data folder), then the usual start.
     const Launch fresh = Run(game, first, 0.2);
     std::vector<double> firstFrame, gamePlay, beyondDesign, firstCpu, gamePlayCpu, peak;
+    std::vector<double> floorFrame, floorCpu;
+    const std::filesystem::path floor = FloorProgram();
     Run(game, kept, 0.2);  // the folder's own first launch is not the usual start
     for (int i = 0; i < runs; ++i) {
+        // Side by side with the game's launches, so both see the same machine.
+        if (!floor.empty()) {
+            const Launch f = Run(floor.string(), kept, 0.0, false);
+            if (f.firstFrameMs) {
+                floorFrame.push_back(*f.firstFrameMs);
+                floorCpu.push_back(f.firstFrameCpuMs);
+            }
+        }
         const Launch l = Run(game, kept, 0.2);
         if (!l.firstFrameMs || !l.gamePlayMs) continue;
         firstFrame.push_back(*l.firstFrameMs);
@@ -188,6 +208,15 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
                 firstFrame.size(), kDesignedLoadingMs);
     Print("start -> first drawn frame (Loading)", firstFrame, "ms", kFirstFrameTargetMs);
     Print("  CPU used by then", firstCpu, "ms");
+    if (!floorFrame.empty()) {
+        // The same window, renderer and full-window picture presented by bare SDL.
+        Print("  floor: bare SDL, same window and frame", floorFrame, "ms");
+        Print("    CPU used by then", floorCpu, "ms");
+        std::printf("  ratio of the medians, game / floor: %.2f\n",
+                    Of(firstFrame).median / Of(floorFrame).median);
+    } else {
+        std::printf("  floor: plumora_start_floor not found beside this benchmark\n");
+    }
     Print("start -> first GamePlay frame", gamePlay, "ms");
     Print("  of which beyond the designed loading time", beyondDesign, "ms");
     Print("  CPU used by then", gamePlayCpu, "ms");
