@@ -101,7 +101,6 @@ public:
     int Run() {
         if (!window.ok()) return 1;
         platformServices.OpenAudioAside();
-        window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
         BindServices(world, platformServices.services());
         platformServices.Attach(world);
         world.SetRenderBackend(&backend);
@@ -268,6 +267,11 @@ private:
             UpdateBarColour();
             const std::string& scene = world.scenes().GetActiveScene().name;
             startupTrace.Frame(scene);
+            // Rasterised once the first frame shows: nobody looks at the icon before.
+            if (!iconSet) {
+                window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
+                iconSet = true;
+            }
             // The pictures' proof goes on while the loading scene shows; play waits for it.
             if (!assetsProved) {
                 assetsProved = ReportDecodeProof(images, scene != scenes::kLoadingScene);
@@ -302,6 +306,7 @@ private:
     std::optional<engine::Vector2> keyTouch;  // a key's touch, lifted after one frame
     StartupTrace startupTrace;
     bool assetsProved = false;
+    bool iconSet = false;
 };
 
 }  // namespace
