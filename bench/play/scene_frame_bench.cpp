@@ -162,7 +162,11 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
     Sample s;
     bool first = true;
     int still = 0;  // frames in a row with no bird moving
-    int flyingBefore = 0;
+    // A restart first puts every bird back at once: one frame of jumps, then a
+    // pause before the flights. Until then motion is not flight.
+    bool putBack = false;
+    double putBackMicros = 0;
+    bool pause = false;  // a still frame came after the jumps
     play::LoadLevel::instance->OnClickReload();
     std::vector<engine::Vector3> last;
     MovingBirds(host.world(), last);  // where they stand before the first frame
@@ -173,13 +177,23 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         const double t1 = NowMicros();
         const int flying = MovingBirds(host.world(), last);
         s.maxFlying = std::max(s.maxFlying, flying);
+        if (!putBack) {
+            putBack = flying > 0;
+            putBackMicros = t1 - t0;
+            continue;
+        }
+        if (!pause && flying == 0) pause = true;
+        if (!pause && first) {
+            // No pause after that motion: it was already the first flight frame.
+            s.logicMicros.push_back(putBackMicros);
+            s.firstLogicMicros = putBackMicros;
+            first = false;
+            pause = true;
+        }
         // Nine in ten in the air counts as all (the entry flights leave a few
         // at a time). From the first such frame on, every frame's logic counts
         // until the last bird has landed; those frames are also drawn.
-        // (A restart first puts every bird back at once: one frame of jumps,
-        // with no bird moving before it; a flight follows frames of motion.)
-        const bool allInAir = flying * 10 >= birds * 9 && flyingBefore > 0;
-        flyingBefore = flying;
+        const bool allInAir = flying * 10 >= birds * 9;
         if (first && !allInAir) continue;
         if (flying == 0) {
             if (++still > 30) break;  // all have landed

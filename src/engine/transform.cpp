@@ -63,52 +63,59 @@ Transform::Affine Transform::LocalMatrix() const {
     return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    Affine m = LocalMatrix();
-    for (const Transform* p = parent_; p != nullptr; p = p->parent_) m = p->LocalMatrix().Then(m);
-    return m;
+const Transform::WorldPose& Transform::Refresh() const {
+    const Affine local = LocalMatrix();
+    if (parent_ == nullptr) {
+        world_ = {local, localScale_, localRotation_};
+    } else {
+        const WorldPose& up = parent_->Pose();
+        world_ = {up.matrix.Then(local), Vector3::Scale(up.scale, localScale_),
+                  up.rotation + localRotation_};
+    }
+    worldStale = false;
+    return world_;
+}
+
+void Transform::MarkSubtreeStale() {
+    worldStale = true;
+    for (Transform* child : children) child->MarkWorldStale();
 }
 
 // --- world values -----------------------------------------------------------
 
 Vector3 Transform::position() const {
-    return WorldMatrix().Apply({});
+    const Affine& m = Pose().matrix;
+    return {m.tx, m.ty, m.tz};
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     if (parent_ == nullptr) {
-        localPosition_ = worldPosition;
+        SetLocalPosition(worldPosition);
         return;
     }
     Affine inv;
-    if (parent_->WorldMatrix().Inverse(inv)) localPosition_ = inv.Apply(worldPosition);
+    if (parent_->Pose().matrix.Inverse(inv)) SetLocalPosition(inv.Apply(worldPosition));
 }
 
 float Transform::rotation() const {
-    float r = localRotation_;
-    for (const Transform* p = parent_; p != nullptr; p = p->parent_) r += p->localRotation_;
-    return r;
+    return Pose().rotation;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = worldDegrees - (parent_ != nullptr ? parent_->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parent_ != nullptr ? parent_->rotation() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* p = parent_; p != nullptr; p = p->parent_) {
-        s = Vector3::Scale(s, p->localScale_);
-    }
-    return s;
+    return Pose().scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return WorldMatrix().Apply(local);
+    return Pose().matrix.Apply(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Affine inv;
-    if (!WorldMatrix().Inverse(inv)) return {};
+    if (!Pose().matrix.Inverse(inv)) return {};
     return inv.Apply(world);
 }
 
@@ -128,12 +135,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent != nullptr) newParent->children.push_back(this);
+    MarkSubtreeStale();
 
     if (worldPositionStays) {
         const Vector3 ps = newParent != nullptr ? newParent->lossyScale() : Vector3::One();
         auto divide = [](float v, float by) { return std::fabs(by) > 1e-12f ? v / by : v; };
-        localScale_ = {divide(worldScale.x, ps.x), divide(worldScale.y, ps.y),
-                       divide(worldScale.z, ps.z)};
+        SetLocalScale({divide(worldScale.x, ps.x), divide(worldScale.y, ps.y),
+                       divide(worldScale.z, ps.z)});
         SetRotation(worldRot);
         SetPosition(worldPos);
     }
@@ -144,6 +152,7 @@ void Transform::DetachFromParent() {
     if (parent_ == nullptr) return;
     std::erase(parent_->children, this);
     parent_ = nullptr;
+    MarkSubtreeStale();
 }
 
 Transform& Transform::root() {

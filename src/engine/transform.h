@@ -1,8 +1,15 @@
 #pragma once
 // Position, scale and rotation of a GameObject relative to its parent, and the
-// ordered list of its children. World values are derived by walking up the parents.
-// Rotation is in degrees about the viewer's axis, counter-clockwise as seen on screen.
+// ordered list of its children. Rotation is in degrees about the viewer's axis,
+// counter-clockwise as seen on screen.
+//
+// World values are derived from the parents' and kept until a local value of this
+// transform or of an ancestor changes, or the transform moves to another parent:
+// every renderer and hit test reads them, most of them every frame, while few
+// objects move. A transform whose world values are stale has stale descendants
+// too, so marking a subtree stops where it finds one already marked.
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +29,17 @@ public:
 
     // Local values (relative to the parent).
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        if (Changes(localPosition_, p)) MarkWorldStale();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (Changes(localScale_, s)) MarkWorldStale();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (Changes(localRotation_, degrees)) MarkWorldStale();
+    }
 
     // World values.
     Vector3 position() const;
@@ -66,8 +79,27 @@ private:
         Affine Then(const Affine& local) const;
         bool Inverse(Affine& out) const;
     };
+    // The world values, derived from the parent's ones and kept while fresh.
+    struct WorldPose {
+        Affine matrix;
+        Vector3 scale;
+        float rotation = 0.0f;
+    };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    const WorldPose& Pose() const { return worldStale ? Refresh() : world_; }
+    const WorldPose& Refresh() const;
+    // Animators write every part every frame, mostly the same values: those keep
+    // the world values (compared bit for bit, so -0 and NaN are kept exactly too).
+    template <class T>
+    static bool Changes(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return false;
+        field = value;
+        return true;
+    }
+    void MarkWorldStale() {
+        if (!worldStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
     void DetachFromParent();
 
     GameObject* owner;
@@ -76,6 +108,8 @@ private:
     Vector3 localPosition_;
     Vector3 localScale_ = Vector3::One();
     float localRotation_ = 0.0f;
+    mutable WorldPose world_;
+    mutable bool worldStale = true;
 };
 
 }  // namespace engine

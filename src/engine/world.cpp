@@ -11,6 +11,15 @@
 #include "engine/renderer.h"
 
 namespace engine {
+namespace {
+
+// Asks for `lines` cache lines from `at` on, without waiting for them.
+void Prefetch(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + i * 64);
+}
+
+}  // namespace
 
 World::World() {
     services_.clipboard = &defaultClipboard;
@@ -124,7 +133,20 @@ void World::Draw() {
     drawList_.Clear();
     const Camera* camera = mainCamera();
     DrawContext context{drawList_, camera, screen_};
-    for (std::size_t i = 0, n = renderers.size(); i < n; ++i) {
+    // Renderers are scattered over the heap, and after the last frame's picture
+    // none of them is in the cache: ask for the ones a few steps ahead (and their
+    // transforms, once their own memory has arrived) while this one draws.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t n = renderers.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) {
+            if (const Renderer* ahead = renderers[i + 2 * kAhead]) Prefetch(ahead, 2);
+        }
+        if (i + kAhead < n) {
+            if (const Renderer* ahead = renderers[i + kAhead]) {
+                Prefetch(&ahead->gameObject().transform(), 3);
+            }
+        }
         if (Renderer* r = renderers[i]) r->Draw(context);
     }
     drawList_.Sort();

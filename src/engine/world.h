@@ -155,6 +155,10 @@ public:
         }
     }
     std::size_t objectCount() const { return objects.size(); }
+    // Changes whenever a component is added or removed, or an object starts
+    // waiting for destruction or is destroyed: while it reads the same, an object
+    // found earlier is still there and still has the components it had.
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Groups object creation: components wake (Awake, OnEnable) when the outermost
     // group ends, in the order they were added. Instantiate and scene loads do this.
@@ -254,6 +258,7 @@ private:
     RegisteredList<Camera> cameras;
 
     int buildDepth = 0;
+    std::uint64_t structureVersion_ = 0;
     bool updateHoles = false;
     bool objectsDestroyed = false;
     bool inFrame_ = false;

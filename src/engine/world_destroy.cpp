@@ -22,6 +22,7 @@ void World::RefreshPendingDestroy(GameObject& object) {
         object.destroyRequested || (parent != nullptr && parent->gameObject().pendingDestroy);
     if (pending == object.pendingDestroy) return;
     object.pendingDestroy = pending;
+    ++structureVersion_;
     for (int i = 0; i < object.transform_.childCount(); ++i) {
         RefreshPendingDestroy(object.transform_.GetChild(i)->gameObject());
     }
@@ -50,6 +51,7 @@ void World::DestroyNow(GameObject& o) {
     if (o.destroyed) return;
     o.pendingDestroy = true;
     o.destroyed = true;
+    ++structureVersion_;
     RefreshActivation(o);  // OnDisable through the subtree, routines stopped
 
     std::vector<Transform*> children;
@@ -78,6 +80,7 @@ void World::DestroyComponentNow(Component& c) {
         c.OnDestroy();
     }
     ForgetComponent(c);
+    ++structureVersion_;
     auto& list = c.owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);

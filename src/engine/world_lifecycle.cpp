@@ -14,6 +14,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = &object;
     object.components_.push_back(std::move(component));
+    ++structureVersion_;
     if (!object.activeInHierarchy_) return;  // wakes when it is first activated
     if (buildDepth > 0) {
         pendingWake.push_back(&c);

@@ -3,6 +3,7 @@
 #include "engine/anim/color_target.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -72,15 +73,27 @@ void PartPose::Use(TrackProperty property) {
 }
 
 GameObject* PartPose::Resolve(GameObject& root) {
+    const std::uint64_t version = root.world().structureVersion();
+    if (found_ != nullptr && version == foundAt) return found_;
     GameObject* current = target.Get();
-    if (current != nullptr && !current->isPendingDestroy()) return current;
-    GameObject* found = path_.empty() ? &root : FindPart(root, path_);
+    GameObject* found = current != nullptr && !current->isPendingDestroy()
+                            ? current
+                            : (path_.empty() ? &root : FindPart(root, path_));
     if (found != current) {
         // A different object: its values are its own rest values.
         positionKnown = rotationKnown = scaleKnown = colorKnown = visibleTouched = false;
         target = found;
     }
+    found_ = found;
+    foundAt = version;
+    colorFound = false;
     return found;
+}
+
+void PartPose::FindColorTargets(GameObject& part) {
+    colorTarget_ = FindColorTarget(part);
+    sprite_ = colorTarget_ == nullptr ? part.GetComponent<SpriteRenderer>() : nullptr;
+    colorFound = true;
 }
 
 void PartPose::Apply(GameObject& root, const PoseSample& sample) {
@@ -121,8 +134,9 @@ void PartPose::ApplyScale(GameObject& part, Vector2 factor) {
 }
 
 void PartPose::ApplyColor(GameObject& part, Color factor) {
-    ColorTarget* colorTarget = FindColorTarget(part);
-    SpriteRenderer* sprite = colorTarget == nullptr ? part.GetComponent<SpriteRenderer>() : nullptr;
+    if (!colorFound) FindColorTargets(part);
+    ColorTarget* colorTarget = colorTarget_;
+    SpriteRenderer* sprite = sprite_;
     if (colorTarget == nullptr && sprite == nullptr) return;
     const Color current = colorTarget != nullptr ? colorTarget->animatedColor() : sprite->color;
     if (!colorKnown || !(current == colorWritten)) colorBase = current;

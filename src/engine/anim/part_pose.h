@@ -14,7 +14,9 @@
 
 namespace engine {
 
+class ColorTarget;
 class GameObject;
+class SpriteRenderer;
 
 // The values of one part's channels at one moment of a clip.
 struct PoseSample {
@@ -47,6 +49,7 @@ private:
     };
 
     GameObject* Resolve(GameObject& root);
+    void FindColorTargets(GameObject& part);
     void ApplyScale(GameObject& target, Vector2 factor);
     void ApplyColor(GameObject& target, Color factor);
     void ApplyVisible(GameObject& target, int visible);
@@ -54,6 +57,13 @@ private:
     std::string path_;
     std::uint8_t channels = 0;
     Handle<GameObject> target;
+    // The part and its colour receiver as found at the world's structure
+    // version `foundAt`: reused without a look-up while the version holds.
+    GameObject* found_ = nullptr;
+    ColorTarget* colorTarget_ = nullptr;
+    SpriteRenderer* sprite_ = nullptr;
+    bool colorFound = false;
+    std::uint64_t foundAt = 0;
     // Rest values under the animation, and what was last written over them.
     Vector2 positionBase;
     Vector2 positionWritten;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/track_builders.h"
 #include "engine/sprite_renderer.h"
@@ -232,6 +234,40 @@ TEST_F(AnimatorTest, AnInactiveAnimatorDoesNotAdvance) {
     bird->SetActive(true);
     RunFrames(30);
     EXPECT_NEAR(animator->normalizedTime(), 0.25f, 1e-3);
+}
+
+
+// The part found once is reused until the world's objects or components change:
+// then a colour receiver added later, and a rebuilt part under the old name, are
+// what the clip drives (never the destroyed part).
+TEST_F(AnimatorTest, AColourReceiverAddedLaterAndARebuiltPartAreDriven) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState fade = State("fade", 1.0f, true);
+    for (auto [property, from, to] : {std::tuple{TrackProperty::Alpha, 1.0f, 0.0f},
+                                      std::tuple{TrackProperty::PositionX, 0.0f, 1.0f}}) {
+        AnimationTrack track;
+        track.part = "body";
+        track.property = property;
+        track.curve = AnimationCurve::Linear(0, from, 1, to);
+        fade.clip.Add(track);
+    }
+    c->AddState(std::move(fade));
+    GameObject* body = world.CreateObject("body", &bird->transform());
+    animator->SetController(c);
+    animator->Advance(0.25f);
+    EXPECT_NEAR(body->transform().localPosition().x, 0.25f, 1e-5);
+
+    SpriteRenderer* sprite = body->AddComponent<SpriteRenderer>();
+    animator->Advance(0.25f);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-5);
+
+    world.Destroy(body);
+    GameObject* rebuilt = world.CreateObject("body", &bird->transform());
+    SpriteRenderer* rebuiltSprite = rebuilt->AddComponent<SpriteRenderer>();
+    RunFrames(1);  // the old part goes; the clip has moved on by a frame
+    animator->Advance(0.25f - 1.0f / 60.0f);
+    EXPECT_NEAR(rebuiltSprite->color.a, 0.25f, 1e-4);
+    EXPECT_NEAR(rebuilt->transform().localPosition().x, 0.75f, 1e-4);
 }
 
 }  // namespace
