@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/component.h"
+#include "engine/prefetch.h"
 
 namespace engine {
 
@@ -97,7 +98,15 @@ bool RoutineScheduler::IsDue(const Entry& e) const {
 void RoutineScheduler::ResumeDue() {
     // Routines started during this pass already ran up to their first wait.
     const std::size_t count = entries.size();
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Entry& ahead = entries[i + kAhead];
+            if (!ahead.stopped) {
+                Prefetch(ahead.root.address(), 2);
+                if (ahead.owner != nullptr) Prefetch(ahead.owner);
+            }
+        }
         if (IsDue(entries[i])) Step(i);
     }
 }

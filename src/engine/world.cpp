@@ -8,18 +8,10 @@
 
 #include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/prefetch.h"
 #include "engine/renderer.h"
 
 namespace engine {
-namespace {
-
-// Asks for `lines` cache lines from `at` on, without waiting for them.
-void Prefetch(const void* at, int lines) {
-    const char* p = static_cast<const char*>(at);
-    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + i * 64);
-}
-
-}  // namespace
 
 World::World() {
     services_.clipboard = &defaultClipboard;
@@ -133,9 +125,8 @@ void World::Draw() {
     drawList_.Clear();
     const Camera* camera = mainCamera();
     DrawContext context{drawList_, camera, screen_};
-    // Renderers are scattered over the heap, and after the last frame's picture
-    // none of them is in the cache: ask for the ones a few steps ahead (and their
-    // transforms, once their own memory has arrived) while this one draws.
+    // The renderers a few steps ahead, then their transforms once the
+    // renderers' own memory has arrived.
     constexpr std::size_t kAhead = 4;
     const std::size_t n = renderers.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/prefetch.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -154,7 +155,14 @@ void World::RunStarts() {
 void World::RunUpdates() {
     // Components that join during the pass get their first Update next frame.
     const std::size_t count = updateList.size();
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count && updateList[i + 2 * kAhead] != nullptr) {
+            Prefetch(updateList[i + 2 * kAhead], 2);
+        }
+        if (i + kAhead < count && updateList[i + kAhead] != nullptr) {
+            Prefetch(updateList[i + kAhead]->owner, 4);
+        }
         Component* c = updateList[i];
         if (c == nullptr || c->pendingDestroy || c->owner->pendingDestroy) continue;
         c->Update();

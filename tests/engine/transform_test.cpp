@@ -147,7 +147,9 @@ protected:
     // The same chain of local values on new objects, read once.
     void ExpectFresh(const Transform& t, const std::string& label) {
         std::vector<const Transform*> chain;
-        for (const Transform* at = &t; at != nullptr; at = at->parent()) chain.insert(chain.begin(), at);
+        for (const Transform* at = &t; at != nullptr; at = at->parent()) {
+            chain.insert(chain.begin(), at);
+        }
         Transform* parent = nullptr;
         for (const Transform* at : chain) {
             GameObject* copy = world.CreateObject("copy", parent);

@@ -77,6 +77,7 @@ void Animator::Bind() {
         }
     }
     samples_.assign(parts_.size(), PoseSample{});
+    animated_.assign(parts_.size(), 0);
 }
 
 bool Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -180,19 +181,28 @@ void Animator::Update() {
 
 void Animator::Apply() {
     for (PoseSample& s : samples_) s = PoseSample{};
+    for (char& a : animated_) a = 0;
     if (controller_ != nullptr && state_ >= 0) {
         const AnimationClip& clip = controller_->states[state_].clip;
         const std::vector<int>& parts = trackPart_[state_];
         for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
             AddToSample(samples_[parts[i]], clip.tracks[i], time_);
+            animated_[parts[i]] = 1;
         }
     }
-    for (std::size_t p = 0; p < parts_.size(); ++p) parts_[p].Apply(gameObject(), samples_[p]);
+    // A part this clip leaves alone, already given back to the game's own
+    // values, is not visited (a flying bird's body, its closed eye).
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        if (animated_[p] == 0 && parts_[p].atRest()) continue;
+        parts_[p].Apply(gameObject(), samples_[p], animated_[p] != 0);
+    }
 }
 
 void Animator::ApplyNeutral() {
     for (PoseSample& s : samples_) s = PoseSample{};
-    for (std::size_t p = 0; p < parts_.size(); ++p) parts_[p].Apply(gameObject(), samples_[p]);
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        parts_[p].Apply(gameObject(), samples_[p], false);
+    }
 }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ private:
     // For each state, for each track of its clip: the index in parts_.
     std::vector<std::vector<int>> trackPart_;
     std::vector<PoseSample> samples_;
+    std::vector<char> animated_;  // per part: a track of the current clip drives it
 };
 
 }  // namespace engine

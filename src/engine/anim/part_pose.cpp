@@ -96,9 +96,10 @@ void PartPose::FindColorTargets(GameObject& part) {
     colorFound = true;
 }
 
-void PartPose::Apply(GameObject& root, const PoseSample& sample) {
+void PartPose::Apply(GameObject& root, const PoseSample& sample, bool animated) {
     GameObject* part = Resolve(root);
     if (part == nullptr) return;
+    atRest_ = !animated;
     Transform& t = part->transform();
     if (channels & kPosition) {
         const Vector3 p = t.localPosition();

@@ -37,7 +37,12 @@ public:
 
     // Replaces the previous contribution with `sample`. A part that cannot be found
     // (not built yet, or rebuilt) is skipped and looked for again next time.
-    void Apply(GameObject& root, const PoseSample& sample);
+    // `animated` is false when no track of the clip drives the part (the sample is
+    // the neutral one).
+    void Apply(GameObject& root, const PoseSample& sample, bool animated = true);
+    // The last sample was neutral and the part has been left with the game's own
+    // values: another neutral sample would change nothing, so it may be skipped.
+    bool atRest() const { return atRest_; }
 
 private:
     enum Channel : std::uint8_t {
@@ -79,6 +84,7 @@ private:
     bool colorKnown = false;
     bool visibleTouched = false;
     bool restVisible = true;
+    bool atRest_ = false;
 };
 
 }  // namespace engine
