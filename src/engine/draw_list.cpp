@@ -63,14 +63,17 @@ void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
 
 void DrawList::Sort() {
     keys.clear();
+    bool ordered = true;  // most frames add their items in drawing order already
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawKey& k = items_[i].key;
         const std::uint64_t space = k.space == DrawSpace::World ? 0 : 1;
-        keys.push_back({(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i});
+        const SortEntry e{(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i};
+        if (!keys.empty() && Before(e, keys.back())) ordered = false;
+        keys.push_back(e);
     }
-    std::sort(keys.begin(), keys.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.major != b.major ? a.major < b.major : a.minor < b.minor;
-    });
+    if (ordered) return;
+    std::sort(keys.begin(), keys.end(),
+              [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
     sorted.clear();
     for (const SortEntry& e : keys) sorted.push_back(items_[e.minor & 0xffffffffu]);
     items_.swap(sorted);

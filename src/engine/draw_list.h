@@ -84,6 +84,9 @@ private:
         std::uint64_t major;  // space, layer
         std::uint64_t minor;  // order, insertion index
     };
+    static bool Before(const SortEntry& a, const SortEntry& b) {
+        return a.major != b.major ? a.major < b.major : a.minor < b.minor;
+    }
 
     std::string_view Store(std::string_view s);
 
