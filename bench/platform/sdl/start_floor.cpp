@@ -55,8 +55,11 @@ int main(int, char**) {
     std::fprintf(stderr, "startup-trace: frame scene=Loading monotonic_us=%lld\n",
                  static_cast<long long>(now.count()));
     std::fflush(stderr);
-    SDL_Event e;
-    while (SDL_WaitEvent(&e) != 0 && e.type != SDL_QUIT) {
+    // A timed wait: SDL turns SIGTERM into SDL_QUIT only when it pumps events,
+    // and a wait with no timeout sleeps in poll() through the signal.
+    SDL_Event e{};
+    while (e.type != SDL_QUIT) {
+        if (SDL_WaitEventTimeout(&e, 10) == 0) e.type = 0;
     }
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
