@@ -79,6 +79,7 @@ platform::WindowOptions WindowOptionsFor(const AppOptions& options,
 // Read and checked on worker threads while SDL's video starts and the window
 // opens (both take tens of ms); taken when the scenes are registered.
 struct EarlyWork {
+    platform::NoComposeTable* noCompose = nullptr;  // restored once these are taken
     std::future<PreparedScenes> scenes;
     std::future<platform::TextCache::FontFiles> fonts;
 };
@@ -100,7 +101,6 @@ public:
 
     int Run() {
         if (!window.ok()) return 1;
-        platformServices.OpenAudioAside();
         BindServices(world, platformServices.services());
         platformServices.Attach(world);
         world.SetRenderBackend(&backend);
@@ -110,8 +110,13 @@ public:
         backend.SetPartialRedraw(true);
         ApplyWindowSize();
         texts.UseFontFiles(early.fonts.get());
+        PreparedScenes prepared = early.scenes.get();
+        // No other thread runs now: the environment may change, and the sound
+        // device may open beside the rest of the first frame.
+        early.noCompose->Restore();
+        platformServices.OpenAudioAside();
         const SceneRegistration scenes =
-            RegisterScenes(world, platformServices.services(), early.scenes.get());
+            RegisterScenes(world, platformServices.services(), std::move(prepared));
         if (!scenes.ok) {
             engine::Log::Error("cannot start: " + scenes.error);
             return 1;
@@ -312,11 +317,13 @@ private:
 }  // namespace
 
 int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFolder) {
+    // Before any thread starts (sdl_runtime.h).
+    platform::NoComposeTable noCompose;
     // Decided before SDL's video starts: the question is asked in a child process.
     const std::optional<platform::RendererKind> renderer =
         platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
     // After that question: its child process is forked, best with no other thread.
-    EarlyWork early{std::async(std::launch::async, PrepareScenes, assetFolder),
+    EarlyWork early{&noCompose, std::async(std::launch::async, PrepareScenes, assetFolder),
                     std::async(std::launch::async, platform::TextCache::FindFontFiles)};
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;

@@ -20,4 +20,25 @@ private:
     bool ready = false;
 };
 
+// SDL's X11 video opens an input method, and Xlib's built-in one first parses
+// the locale's whole compose table: about 8 ms of the start. The game takes
+// no typed text, so unless the player named a table (XCOMPOSEFILE) an empty
+// one is given while the video starts; programs started later (a browser for
+// a link) do not get it. The environment is not safe to change while another
+// thread reads it: construct this before any thread starts, and Restore once
+// no other thread runs.
+class NoComposeTable {
+public:
+    NoComposeTable();
+    ~NoComposeTable();
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+    void Restore();
+
+private:
+    static constexpr const char* kName = "XCOMPOSEFILE";
+    bool set;
+};
+
 }  // namespace platform

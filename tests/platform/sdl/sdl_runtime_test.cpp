@@ -8,22 +8,33 @@
 
 namespace {
 
-// The video start goes without Xlib's compose table; whatever the player set
-// is theirs, and nothing of it reaches the programs the game starts later.
-TEST(SdlRuntime, StartingTheVideoLeavesTheComposeSettingAsItWas) {
-    for (const std::optional<std::string>& given :
-         {std::optional<std::string>(), std::optional<std::string>("/home/player/.XCompose")}) {
-        sdl_test::ScopedEnv compose("XCOMPOSEFILE", given);
-        {
-            platform::SdlRuntime sdl(SDL_INIT_VIDEO);
-            EXPECT_TRUE(sdl.ok());
-            const char* now = std::getenv("XCOMPOSEFILE");
-            EXPECT_EQ(now != nullptr, given.has_value());
-            if (now != nullptr && given) {
-                EXPECT_EQ(std::string(now), *given);
-            }
-        }
+std::optional<std::string> Compose() {
+    const char* value = std::getenv("XCOMPOSEFILE");
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The video starts without Xlib's compose table; whatever the player set is
+// theirs, and nothing of ours reaches the programs the game starts later.
+TEST(NoComposeTable, AnEmptyTableWhileTheVideoStartsAndThePlayersSettingKept) {
+    {
+        sdl_test::ScopedEnv unset("XCOMPOSEFILE", std::nullopt);
+        platform::NoComposeTable noCompose;
+        EXPECT_EQ(Compose(), "/dev/null");
+        platform::SdlRuntime sdl(SDL_INIT_VIDEO);
+        EXPECT_TRUE(sdl.ok());
+        noCompose.Restore();
+        EXPECT_EQ(Compose(), std::nullopt);
     }
+    {
+        sdl_test::ScopedEnv unset("XCOMPOSEFILE", std::nullopt);
+        { platform::NoComposeTable forgotten; }
+        EXPECT_EQ(Compose(), std::nullopt) << "restored when it goes, too";
+    }
+    sdl_test::ScopedEnv players("XCOMPOSEFILE", "/home/player/.XCompose");
+    platform::NoComposeTable noCompose;
+    EXPECT_EQ(Compose(), "/home/player/.XCompose");
+    noCompose.Restore();
+    EXPECT_EQ(Compose(), "/home/player/.XCompose");
 }
 
 }  // namespace
