@@ -15,8 +15,8 @@
 // window opens it aside (Opening::Aside, then OpenAside once SDL's video and
 // the window exist): a worker thread opens it while the first frame is made,
 // and the first call that needs the device waits for it. Nothing else of SDL
-// may be started or stopped meanwhile; SDL's audio start reads hints, so no
-// hint is set meanwhile either.
+// may be started or stopped meanwhile; SDL's audio start reads hints and the
+// environment, so neither is changed meanwhile either.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
