@@ -63,7 +63,7 @@ void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
 
 void DrawList::Sort() {
     keys.clear();
-    bool ordered = true;  // most frames add their items in drawing order already
+    bool ordered = true;  // a list added in drawing order stays as it is
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawKey& k = items_[i].key;
         const std::uint64_t space = k.space == DrawSpace::World ? 0 : 1;
@@ -72,10 +72,16 @@ void DrawList::Sort() {
         keys.push_back(e);
     }
     if (ordered) return;
-    std::sort(keys.begin(), keys.end(),
-              [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
+    // Frame after frame the same renderers add the same keys: the order found
+    // last time still holds.
+    if (keys != lastKeys) {
+        lastKeys = keys;
+        order = keys;
+        std::sort(order.begin(), order.end(),
+                  [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
+    }
     sorted.clear();
-    for (const SortEntry& e : keys) sorted.push_back(items_[e.minor & 0xffffffffu]);
+    for (const SortEntry& e : order) sorted.push_back(items_[e.minor & 0xffffffffu]);
     items_.swap(sorted);
 }
 

@@ -83,6 +83,7 @@ private:
     struct SortEntry {
         std::uint64_t major;  // space, layer
         std::uint64_t minor;  // order, insertion index
+        bool operator==(const SortEntry&) const = default;
     };
     static bool Before(const SortEntry& a, const SortEntry& b) {
         return a.major != b.major ? a.major < b.major : a.minor < b.minor;
@@ -93,6 +94,8 @@ private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> sorted;
     std::vector<SortEntry> keys;
+    std::vector<SortEntry> lastKeys;  // the keys of the last list sorted, as added
+    std::vector<SortEntry> order;     // and their sorted order
     // Fixed-size blocks keep stored strings in place as the arena grows.
     std::vector<std::unique_ptr<char[]>> blocks;
     std::vector<std::size_t> blockSizes;

@@ -59,6 +59,42 @@ TEST(DrawList, SortsBySpaceLayerOrderThenInsertion) {
                                                "ui-back", "LEVEL 12", "ui-front"}));
 }
 
+// The list is filled and sorted again every frame; whatever the last frame's keys
+// were (the same, partly changed, fewer, already in order), this frame's items
+// come out in this frame's order.
+TEST(DrawList, EachFrameSortsItsOwnItems) {
+    struct Add {
+        int layer, order;
+        const char* name;
+    };
+    struct Frame {
+        std::vector<Add> adds;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Frame> frames = {
+        {{{1, 0, "top"}, {0, 5, "mid"}, {0, -1, "back"}}, {"back", "mid", "top"}},
+        {{{1, 0, "top2"}, {0, 5, "mid2"}, {0, -1, "back2"}}, {"back2", "mid2", "top2"}},
+        {{{1, 0, "top"}, {0, 5, "mid"}, {2, -1, "front"}}, {"mid", "top", "front"}},
+        {{{0, 0, "a"}, {0, 0, "b"}, {1, 0, "c"}}, {"a", "b", "c"}},
+        {{{1, 0, "top"}, {0, 5, "mid"}, {0, -1, "back"}}, {"back", "mid", "top"}},
+        {{{1, 0, "top"}, {0, 5, "mid"}}, {"mid", "top"}},
+        {{{0, 0, "b"}, {0, 0, "a"}}, {"b", "a"}},
+    };
+    DrawList list;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        list.Clear();
+        for (const Add& add : frames[f].adds) {
+            ImageDraw image;
+            image.image = add.name;
+            list.AddImage({DrawSpace::World, add.layer, add.order}, image);
+        }
+        list.Sort();
+        std::vector<std::string> drawn;
+        for (const DrawItem& item : list.items()) drawn.emplace_back(item.image.image);
+        EXPECT_EQ(drawn, frames[f].drawn) << "frame " << f;
+    }
+}
+
 TEST(DrawList, LongAndManyStringsStayIntact) {
     DrawList list;
     const std::string longName(40000, 'x');
