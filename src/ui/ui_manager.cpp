@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include <array>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -318,8 +319,14 @@ void UIManager::HideBannerView() {
 
 void UIManager::HideUI() {
     const bool show = ishideUI;
-    for (engine::GameObject* button : {btnAddbough, btnHint, btnReload, btnShop, btnUndo}) {
-        Show(button, show);
+    const std::array<engine::GameObject*, kCleanViewButtons> buttons = {
+        btnAddbough, btnHint, btnReload, btnShop, btnUndo};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == nullptr) continue;
+        // Only what the clean view hid comes back: the first levels keep the
+        // boosters they have not introduced yet out of sight.
+        if (!show) hiddenByCleanView[i] = buttons[i]->activeSelf();
+        if (!show || hiddenByCleanView[i]) Show(buttons[i], show);
     }
     if (btnSetting != nullptr) {
         if (auto* image = btnSetting->GetComponent<engine::Image>()) {

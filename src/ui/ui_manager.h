@@ -5,6 +5,7 @@
 // floating messages, the rating schedule kept as plain state, the clean view,
 // and the background theme with the light/dark switching rule.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,10 @@ public:
     bool outFromRate_ = false;
     bool rateAuto_ = false;
     bool ishideUI = false;
+    // Which of the extra-bough, hint, reload, shop and undo buttons the clean
+    // view hid (they were shown when it began).
+    static constexpr std::size_t kCleanViewButtons = 5;
+    std::array<bool, kCleanViewButtons> hiddenByCleanView{};
 
     // play::ScreensPort
     void SetHelpButtonState(bool isInteractable) override;

@@ -147,6 +147,24 @@ TEST_F(UIManagerTest, TheCleanViewHidesTheButtonsAndComesBack) {
     EXPECT_EQ(setting->GetComponent<engine::Image>()->color, engine::Color::White());
 }
 
+// Levels 1 to 4 keep the boosters they have not introduced yet out of sight;
+// the clean view must not bring them in.
+TEST_F(UIManagerTest, TheCleanViewBringsBackOnlyWhatItHid) {
+    RunFrames(1);
+    hint->SetActive(false);
+    add->SetActive(false);
+    screens->HideUI();
+    for (auto* b : {undo, hint, add, reload, shop}) EXPECT_FALSE(b->activeSelf());
+    screens->HideUI();
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(add->activeSelf());
+    for (auto* b : {undo, reload, shop}) EXPECT_TRUE(b->activeSelf());
+    screens->HideUI();
+    screens->HideUI();
+    EXPECT_FALSE(hint->activeSelf()) << "and again on the next round";
+    EXPECT_TRUE(undo->activeSelf());
+}
+
 TEST_F(UIManagerTest, TheFirstSettingsPressHidesItsMarkerForGood) {
     RunFrames(1);
     screens->OnClickSetting();
