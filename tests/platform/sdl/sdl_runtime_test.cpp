@@ -30,11 +30,11 @@ TEST(NoComposeTable, AnEmptyTableWhileTheVideoStartsAndThePlayersSettingKept) {
         { platform::NoComposeTable forgotten; }
         EXPECT_EQ(Compose(), std::nullopt) << "restored when it goes, too";
     }
-    sdl_test::ScopedEnv players("XCOMPOSEFILE", "/home/player/.XCompose");
+    sdl_test::ScopedEnv players("XCOMPOSEFILE", "players-own.XCompose");
     platform::NoComposeTable noCompose;
-    EXPECT_EQ(Compose(), "/home/player/.XCompose");
+    EXPECT_EQ(Compose(), "players-own.XCompose");
     noCompose.Restore();
-    EXPECT_EQ(Compose(), "/home/player/.XCompose");
+    EXPECT_EQ(Compose(), "players-own.XCompose");
 }
 
 }  // namespace
