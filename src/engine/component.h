@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -20,6 +21,30 @@ class GameObject;
 class Transform;
 class World;
 
+// Engine types looked up by GetComponent every frame (the UI walk asks each
+// element for its rect, button, group and canvas) carry a kind bit, so the
+// lookup tests a mask instead of running dynamic_cast over every component.
+// A tagged class declares `static constexpr std::uint32_t kKind` and
+// `using KindOwner = itself`, and returns its bit (with its base's) from kinds().
+namespace kind {
+inline constexpr std::uint32_t kCanvas = 1u << 0;
+inline constexpr std::uint32_t kUIRect = 1u << 1;
+inline constexpr std::uint32_t kButton = 1u << 2;
+inline constexpr std::uint32_t kCanvasGroup = 1u << 3;
+inline constexpr std::uint32_t kGraphic = 1u << 4;
+inline constexpr std::uint32_t kSpriteRenderer = 1u << 5;
+inline constexpr std::uint32_t kAnimator = 1u << 6;
+}  // namespace kind
+
+// A class with a kind bit of its own: a subclass that only inherits its base's
+// bit (Image from Graphic) is still found by dynamic_cast.
+template <class T>
+concept KindTagged = requires {
+    T::kKind;
+    typename T::KindOwner;
+    requires std::is_same_v<typename T::KindOwner, std::remove_cv_t<T>>;
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -28,6 +53,9 @@ public:
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
     World& world() const;
+
+    // Its class's kind bits (see `kind`).
+    std::uint32_t kindBits() const { return kinds_; }
 
     bool enabled() const { return enabled_; }
     // Destroy was asked for it or its object; it goes at the end of the frame.
@@ -66,11 +94,15 @@ protected:
     virtual void OnEngineEnable() {}
     virtual void OnEngineDisable() {}
 
+    // The kind bits of this component's class and its bases (see `kind`).
+    virtual std::uint32_t kinds() const { return 0; }
+
 private:
     friend class World;
     friend class GameObject;
 
     GameObject* owner = nullptr;
+    std::uint32_t kinds_ = 0;  // kinds(), taken when attached
     int updateSlot = -1;
     bool enabled_ = true;
     bool awakened = false;

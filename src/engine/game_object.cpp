@@ -18,6 +18,11 @@ int GameObject::sceneHandle() const {
     return t->gameObject().sceneHandle_;
 }
 
+void GameObject::RecountKinds() {
+    kinds_ = 0;
+    for (const auto& c : components_) kinds_ |= c->kinds_;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     world_->Attach(*this, std::move(component));
 }

@@ -54,16 +54,30 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (KindTagged<T>) {
+            if ((kinds_ & T::kKind) == 0) return nullptr;
+            for (const auto& c : components_) {
+                if (c->kinds_ & T::kKind) return static_cast<T*>(c.get());
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            }
         }
         return nullptr;
     }
 
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (KindTagged<T>) {
+            if ((kinds_ & T::kKind) == 0) return;
+            for (const auto& c : components_) {
+                if (c->kinds_ & T::kKind) out.push_back(static_cast<T*>(c.get()));
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
         }
     }
 
@@ -97,16 +111,20 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The kind bits of all its components together.
+    std::uint32_t kindBits() const { return kinds_; }
 
 private:
     friend class World;
     GameObject(World& world, std::string_view name);
+    void RecountKinds();
     void Attach(std::unique_ptr<Component> component);
 
     World* world_;
     std::string name_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t kinds_ = 0;  // the kind bits of its components
     int sceneHandle_ = 0;  // meaningful on roots only
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -10,6 +10,10 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
+    static constexpr std::uint32_t kKind = kind::kSpriteRenderer;  // found without dynamic_cast
+    using KindOwner = SpriteRenderer;
+    std::uint32_t kinds() const override { return kKind; }
+
     std::string sprite;        // image name; empty draws a plain rectangle
     Vector2 size{1.0f, 1.0f};  // world units at scale 1
     int sortingLayer = 0;

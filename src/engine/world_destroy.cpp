@@ -81,9 +81,11 @@ void World::DestroyComponentNow(Component& c) {
     }
     ForgetComponent(c);
     ++structureVersion_;
-    auto& list = c.owner->components_;
+    GameObject& owner = *c.owner;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) list.erase(it);  // `c` is gone from here on
+    owner.RecountKinds();
 }
 
 void World::ForgetComponent(Component& c) {

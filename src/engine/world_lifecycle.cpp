@@ -14,6 +14,8 @@ namespace engine {
 void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = &object;
+    c.kinds_ = c.kinds();
+    object.kinds_ |= c.kinds_;
     object.components_.push_back(std::move(component));
     ++structureVersion_;
     if (!object.activeInHierarchy_) return;  // wakes when it is first activated

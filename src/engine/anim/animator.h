@@ -23,6 +23,10 @@ namespace engine {
 
 class Animator : public Component {
 public:
+    static constexpr std::uint32_t kKind = kind::kAnimator;  // found without dynamic_cast
+    using KindOwner = Animator;
+    std::uint32_t kinds() const override { return kKind; }
+
     bool useUnscaledTime = false;
     float speed = 1.0f;
 

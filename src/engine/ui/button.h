@@ -18,6 +18,10 @@ namespace engine {
 
 class Button : public Component {
 public:
+    static constexpr std::uint32_t kKind = kind::kButton;  // found without dynamic_cast
+    using KindOwner = Button;
+    std::uint32_t kinds() const override { return kKind; }
+
     bool interactable = true;
     float pressedScale = 0.94f;
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.6f};

@@ -14,7 +14,7 @@ public:
     DrawVisitor(DrawList& list, DrawKey key) : list(list), key(key) {}
 
     void operator()(GameObject& object, const UIFrame& frame) {
-        if (!(frame.alpha > 0.0f)) return;
+        if (!(frame.alpha > 0.0f) || (object.kindBits() & kind::kGraphic) == 0) return;
         Color tint{1.0f, 1.0f, 1.0f, frame.alpha};
         const Button* button = object.GetComponent<Button>();
         if (button != nullptr && !button->IsInteractable()) {
@@ -22,8 +22,9 @@ public:
             tint = {d.r, d.g, d.b, d.a * frame.alpha};
         }
         for (const auto& c : object.components()) {
-            const auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g != nullptr && g->enabled()) g->DrawGraphic(list, key, frame, tint);
+            if ((c->kindBits() & kind::kGraphic) == 0) continue;
+            const auto* g = static_cast<const Graphic*>(c.get());
+            if (g->enabled()) g->DrawGraphic(list, key, frame, tint);
         }
     }
 

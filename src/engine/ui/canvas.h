@@ -36,6 +36,10 @@ enum class RenderMode : std::int8_t { ScreenSpaceOverlay, ScreenSpaceCamera, Wor
 
 class Canvas : public Renderer {
 public:
+    static constexpr std::uint32_t kKind = kind::kCanvas;  // found without dynamic_cast
+    using KindOwner = Canvas;
+    std::uint32_t kinds() const override { return kKind; }
+
     int sortingOrder = 0;
     int sortingLayer = 0;  // camera canvases only
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -10,6 +10,10 @@ namespace engine {
 
 class CanvasGroup : public Component, public ColorTarget {
 public:
+    static constexpr std::uint32_t kKind = kind::kCanvasGroup;  // found without dynamic_cast
+    using KindOwner = CanvasGroup;
+    std::uint32_t kinds() const override { return kKind; }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -11,6 +11,10 @@ namespace engine {
 
 class Graphic : public Component, public ColorTarget {
 public:
+    static constexpr std::uint32_t kKind = kind::kGraphic;  // found without dynamic_cast
+    using KindOwner = Graphic;
+    std::uint32_t kinds() const override { return kKind; }
+
     Color color = Color::White();
     // Hit by taps: a tap on it goes to the button it belongs to, or is swallowed.
     // An invisible (alpha 0) raycast target still blocks, which is how a popup's

@@ -39,6 +39,10 @@ struct PixelRect {
 
 class UIRect : public Component {
 public:
+    static constexpr std::uint32_t kKind = kind::kUIRect;  // found without dynamic_cast
+    using KindOwner = UIRect;
+    std::uint32_t kinds() const override { return kKind; }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
