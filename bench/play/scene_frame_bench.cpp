@@ -1,11 +1,14 @@
 // plumora_scene_frame_bench: the real GamePlay scene with every bird of a full
 // twelve-bough board in the air (the entry flights after a restart), over
 // several restarts, every such frame counted from the first:
-//   - the logic frame headless, in microseconds (median and worst);
+//   - the logic frame headless (nothing drawn between frames), in microseconds;
 //   - the same frames drawn by the SDL backend with the software renderer at
 //     540x1080, against the floor of replaying each frame's own draw list with
 //     bare SDL calls (the same textures, rectangles, angles, flips and tints),
 //     timed beside it, alternating who goes first;
+//   - the logic of the frames that follow such a draw, as in the window: a
+//     drawn frame streams megabytes of pixels through the caches, so the next
+//     logic frame starts cold. It is part of the frame's work;
 //   - the frame's work (logic + draw + present): median and 99th percentile.
 // Times are the thread's CPU time (the machine may be shared).
 // A plain timing program, like the platform's; Release builds only.
@@ -36,7 +39,7 @@ constexpr double kLogicTargetMicros = 50.0;  // worst frame
 constexpr double kDrawRatioTarget = 1.1;
 constexpr double kFrameMedianTargetMs = 8.0;
 constexpr double kFrameP99TargetMs = 16.7;
-constexpr std::size_t kDrawnFrames = 200;  // frames with the birds in the air, at least
+constexpr std::size_t kFrames = 200;  // frames with the birds in the air, at least, of each kind
 constexpr int kMaxRounds = 300;
 
 double Percentile(std::vector<double> v, double fraction) {
@@ -58,6 +61,8 @@ double NowMicros() {
 struct Sample {
     std::size_t items = 0, rotated = 0, flipped = 0, tinted = 0, pixels = 0;
     std::vector<double> logicMicros;
+    std::vector<double> afterDrawMicros;  // logic right after a drawn frame
+    std::size_t inAir = 0;                // frames with nine in ten in the air
     std::vector<double> drawMs;
     std::vector<double> floorMs;
     std::vector<double> frameMs;
@@ -156,10 +161,12 @@ int MovingBirds(engine::World& world, std::vector<engine::Vector3>& last) {
     return moving;
 }
 
-// Restarts the level, then times every frame while its birds fly in.
+// Restarts the level, then times every frame while its birds fly in; with
+// `draw`, the frames with the birds in the air are also drawn.
 Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int birds,
-               BareReplay& replay) {
+               BareReplay& replay, bool draw) {
     Sample s;
+    bool drewLast = false;
     bool first = true;
     int still = 0;  // frames in a row with no bird moving
     // A restart first puts every bird back at once: one frame of jumps, then a
@@ -175,6 +182,8 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         const double t0 = NowMicros();
         host.world().Tick(16'667);
         const double t1 = NowMicros();
+        const bool afterDraw = drewLast;
+        drewLast = false;
         const int flying = MovingBirds(host.world(), last);
         s.maxFlying = std::max(s.maxFlying, flying);
         if (!putBack) {
@@ -185,14 +194,15 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         if (!pause && flying == 0) pause = true;
         if (!pause && first) {
             // No pause after that motion: it was already the first flight frame.
-            s.logicMicros.push_back(putBackMicros);
+            if (!draw) s.logicMicros.push_back(putBackMicros);
             s.firstLogicMicros = putBackMicros;
             first = false;
             pause = true;
         }
         // Nine in ten in the air counts as all (the entry flights leave a few
         // at a time). From the first such frame on, every frame's logic counts
-        // until the last bird has landed; those frames are also drawn.
+        // until the last bird has landed; in a drawn round, the frames with
+        // nine in ten in the air are drawn.
         const bool allInAir = flying * 10 >= birds * 9;
         if (first && !allInAir) continue;
         if (flying == 0) {
@@ -200,10 +210,14 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
             continue;
         }
         still = 0;
-        s.logicMicros.push_back(t1 - t0);
+        if (afterDraw) s.afterDrawMicros.push_back(t1 - t0);
+        if (!draw) s.logicMicros.push_back(t1 - t0);
         if (first) s.firstLogicMicros = t1 - t0;
         first = false;
         if (!allInAir) continue;
+        ++s.inAir;
+        if (!draw) continue;
+        drewLast = true;
         s.items = s.rotated = s.flipped = s.tinted = s.pixels = 0;
         for (const engine::DrawItem& item : host.world().drawList().items()) {
             if (item.kind != engine::DrawKind::Image) continue;
@@ -214,23 +228,23 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
             s.tinted += (c.r != 1.0f || c.g != 1.0f || c.b != 1.0f || c.a != 1.0f) ? 1 : 0;
             s.pixels += static_cast<std::size_t>(item.image.size.x * item.image.size.y);
         }
-        const auto draw = [&] {
+        const auto drawScene = [&] {
             const double d0 = NowMicros();
             frame.Render(host.world());
             s.drawMs.push_back((NowMicros() - d0) / 1000.0);
         };
-        const auto floor = [&] {
+        const auto drawFloor = [&] {
             replay.Record(host.world(), *frame.images(), *frame.texts());
             const double f0 = NowMicros();
             replay.Play(frame.target()->renderer());
             s.floorMs.push_back((NowMicros() - f0) / 1000.0);
         };
         if (s.drawMs.size() % 2 == 0) {
-            draw();
-            floor();
+            drawScene();
+            drawFloor();
         } else {
-            floor();
-            draw();
+            drawFloor();
+            drawScene();
         }
         s.frameMs.push_back((t1 - t0) / 1000.0 + s.drawMs.back());
     }
@@ -271,18 +285,27 @@ int main() {
     BareReplay replay;
     Sample all;
     int rounds = 0;
-    while (all.drawMs.size() < kDrawnFrames && rounds++ < kMaxRounds) {
-        Sample s = Measure(host, frame, birds, replay);
+    int headlessRounds = 0;
+    // Headless rounds first, for the logic alone; then drawn rounds.
+    while (all.drawMs.size() < kFrames && rounds++ < kMaxRounds) {
+        const bool draw = all.inAir >= kFrames;
+        headlessRounds += draw ? 0 : 1;
+        Sample s = Measure(host, frame, birds, replay, draw);
         all.maxFlying = std::max(all.maxFlying, s.maxFlying);
-        all.items = s.items;
-        all.rotated = s.rotated;
-        all.flipped = s.flipped;
-        all.tinted = s.tinted;
-        all.pixels = s.pixels;
-        all.firstLogicMicros = std::max(all.firstLogicMicros, s.firstLogicMicros);
-        for (auto [to, from] : {std::pair{&all.logicMicros, &s.logicMicros},
-                                std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
-                                std::pair{&all.frameMs, &s.frameMs}}) {
+        if (draw) {
+            all.items = s.items;
+            all.rotated = s.rotated;
+            all.flipped = s.flipped;
+            all.tinted = s.tinted;
+            all.pixels = s.pixels;
+        } else {
+            all.inAir += s.inAir;
+            all.firstLogicMicros = std::max(all.firstLogicMicros, s.firstLogicMicros);
+        }
+        for (auto [to, from] :
+             {std::pair{&all.logicMicros, &s.logicMicros}, std::pair{&all.afterDrawMicros, &s.afterDrawMicros},
+              std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
+              std::pair{&all.frameMs, &s.frameMs}}) {
             to->insert(to->end(), from->begin(), from->end());
         }
         host.Advance(3'000'000);
@@ -298,9 +321,10 @@ int main() {
     const double frameMedian = Median(all.frameMs);
     const double frameP99 = Percentile(all.frameMs, 0.99);
     std::printf(
-        "GamePlay, level %d: %d birds, %d in the air at once; %d restarts: %zu frames of flight, "
-        "%zu with nine in ten in the air (drawn)\n",
-        kFullLevel, birds, all.maxFlying, rounds, all.logicMicros.size(), all.drawMs.size());
+        "GamePlay, level %d: %d birds, %d in the air at once; %d restarts without drawing: %zu "
+        "frames of flight, %zu with nine in ten in the air; %d drawn restarts: %zu frames drawn\n",
+        kFullLevel, birds, all.maxFlying, headlessRounds, all.logicMicros.size(), all.inAir,
+        rounds - headlessRounds, all.drawMs.size());
     std::printf("  draw list: %zu images (%zu rotated, %zu flipped, %zu tinted), %.1f screens of pixels\n",
                 all.items, all.rotated, all.flipped, all.tinted,
                 static_cast<double>(all.pixels) / (540.0 * 1080.0));
@@ -308,6 +332,8 @@ int main() {
     std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
                 logicWorst, all.firstLogicMicros, kLogicTargetMicros,
                 logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
+    line("logic frame after a drawn frame", all.afterDrawMicros, "us");
+    std::printf("    (caches cold from the draw; counted in the frame work below)\n");
     line("drawn frame, 540x1080 software", all.drawMs, "ms");
     line("floor: same draw list, bare SDL", all.floorMs, "ms");
     std::printf("    ratio of medians %.3f (target <= %.2f) %s\n", ratio, kDrawRatioTarget,
