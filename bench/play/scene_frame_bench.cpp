@@ -11,7 +11,8 @@
 //     logic frame starts cold. It is part of the frame's work;
 //   - the frame's work (logic + draw + present): median and 99th percentile.
 // Times are the thread's CPU time (the machine may be shared).
-// A plain timing program, like the platform's; Release builds only.
+// A plain timing program, like the platform's; Release builds only. With
+// --logic-only it stops after the restarts without drawing (for a profiler).
 
 #include <SDL.h>
 
@@ -253,7 +254,9 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --logic-only: the restarts without drawing alone, for a profiler.
+    const bool logicOnly = argc > 1 && std::string(argv[1]) == "--logic-only";
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -289,6 +292,10 @@ int main() {
     // Headless rounds first, for the logic alone; then drawn rounds.
     while (all.drawMs.size() < kFrames && rounds++ < kMaxRounds) {
         const bool draw = all.inAir >= kFrames;
+        if (draw && logicOnly) {
+            --rounds;
+            break;
+        }
         headlessRounds += draw ? 0 : 1;
         Sample s = Measure(host, frame, birds, replay, draw);
         all.maxFlying = std::max(all.maxFlying, s.maxFlying);

@@ -83,11 +83,6 @@ void Transform::MarkSubtreeStale() {
 
 // --- world values -----------------------------------------------------------
 
-Vector3 Transform::position() const {
-    const Affine& m = Pose().matrix;
-    return {m.tx, m.ty, m.tz};
-}
-
 void Transform::SetPosition(Vector3 worldPosition) {
     if (parent_ == nullptr) {
         SetLocalPosition(worldPosition);
@@ -97,16 +92,8 @@ void Transform::SetPosition(Vector3 worldPosition) {
     if (parent_->Pose().matrix.Inverse(inv)) SetLocalPosition(inv.Apply(worldPosition));
 }
 
-float Transform::rotation() const {
-    return Pose().rotation;
-}
-
 void Transform::SetRotation(float worldDegrees) {
     SetLocalRotation(worldDegrees - (parent_ != nullptr ? parent_->rotation() : 0.0f));
-}
-
-Vector3 Transform::lossyScale() const {
-    return Pose().scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

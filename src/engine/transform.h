@@ -41,13 +41,16 @@ public:
         if (Changes(localRotation_, degrees)) MarkWorldStale();
     }
 
-    // World values.
-    Vector3 position() const;
+    // World values (inline: every renderer reads them every frame).
+    Vector3 position() const {
+        const Affine& m = Pose().matrix;
+        return {m.tx, m.ty, m.tz};
+    }
     void SetPosition(Vector3 worldPosition);
-    float rotation() const;
+    float rotation() const { return Pose().rotation; }
     void SetRotation(float worldDegrees);
     // Product of the scales up the chain (exact without rotated non-uniform parents).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Pose().scale; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
