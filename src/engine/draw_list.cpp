@@ -25,6 +25,13 @@ void DrawList::Clear() {
 
 std::string_view DrawList::Store(std::string_view s) {
     if (s.empty()) return {};
+    // Nearly always: room left in the current block.
+    if (blockIndex < blocks.size() && blockUsed + s.size() <= blockSizes[blockIndex]) {
+        char* at = blocks[blockIndex].get() + blockUsed;
+        std::memcpy(at, s.data(), s.size());
+        blockUsed += s.size();
+        return {at, s.size()};
+    }
     // Find a block with room, reusing the ones kept from earlier frames.
     while (blockIndex < blocks.size() && blockUsed + s.size() > blockSizes[blockIndex]) {
         ++blockIndex;
@@ -43,20 +50,14 @@ std::string_view DrawList::Store(std::string_view s) {
 }
 
 void DrawList::AddImage(const DrawKey& key, const ImageDraw& image) {
-    DrawItem& item = items_.emplace_back();
-    item.kind = DrawKind::Image;
-    item.key = key;
-    item.sequence = static_cast<std::uint32_t>(items_.size());
-    item.image = image;
+    DrawItem& item =
+        items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), image);
     item.image.image = Store(image.image);
 }
 
 void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
-    DrawItem& item = items_.emplace_back();
-    item.kind = DrawKind::Text;
-    item.key = key;
-    item.sequence = static_cast<std::uint32_t>(items_.size());
-    item.text = text;
+    DrawItem& item =
+        items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), text);
     item.text.text = Store(text.text);
     item.text.font = Store(text.font);
 }
@@ -80,8 +81,9 @@ void DrawList::Sort() {
         std::sort(order.begin(), order.end(),
                   [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
     }
-    sorted.clear();
-    for (const SortEntry& e : order) sorted.push_back(items_[e.minor & 0xffffffffu]);
+    sorted.resize(order.size());
+    DrawItem* to = sorted.data();
+    for (const SortEntry& e : order) *to++ = items_[e.minor & 0xffffffffu];
     items_.swap(sorted);
 }
 

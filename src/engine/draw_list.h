@@ -59,6 +59,13 @@ struct TextDraw {
 enum class DrawKind : std::int8_t { Image, Text };
 
 struct DrawItem {
+    // User-provided, so that adding an item does not first zero all of it.
+    DrawItem() {}
+    DrawItem(const DrawKey& key, std::uint32_t sequence, const ImageDraw& image)
+        : kind(DrawKind::Image), key(key), sequence(sequence), image(image) {}
+    DrawItem(const DrawKey& key, std::uint32_t sequence, const TextDraw& text)
+        : kind(DrawKind::Text), key(key), sequence(sequence), text(text) {}
+
     DrawKind kind = DrawKind::Image;
     DrawKey key;
     std::uint32_t sequence = 0;

@@ -11,10 +11,10 @@ void SpriteRenderer::Draw(DrawContext& context) {
     if (context.camera == nullptr || color.a <= 0.0f) return;
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
-    const float ppu = context.camera->PixelsPerUnit(context.screen);
+    const float ppu = context.pixelsPerUnit;
     ImageDraw image;
     image.image = sprite;
-    image.center = context.camera->WorldToScreen(t.position(), context.screen);
+    image.center = context.WorldToScreen(t.position());
     image.size = {std::abs(size.x * scale.x) * ppu, std::abs(size.y * scale.y) * ppu};
     if (image.size.x <= 0.0f || image.size.y <= 0.0f) return;
     // Screen rotation is clockwise because screen y points down.

@@ -124,7 +124,11 @@ void World::UpdateAmbientRest() {
 void World::Draw() {
     drawList_.Clear();
     const Camera* camera = mainCamera();
-    DrawContext context{drawList_, camera, screen_};
+    DrawContext context{drawList_, camera, screen_, 1.0f, {}};
+    if (camera != nullptr) {
+        context.pixelsPerUnit = camera->PixelsPerUnit(screen_);
+        context.cameraCenter = camera->center();
+    }
     // The renderers a few steps ahead, then their transforms once the
     // renderers' own memory has arrived.
     constexpr std::size_t kAhead = 4;
