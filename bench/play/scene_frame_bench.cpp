@@ -162,6 +162,12 @@ int MovingBirds(engine::World& world, std::vector<engine::Vector3>& last) {
     return moving;
 }
 
+// The timed frame, kept out of line so that a profiler can be told to count
+// only these (callgrind --toggle-collect='*TimedTick*').
+[[gnu::noinline]] void TimedTick(engine::World& world) {
+    world.Tick(16'667);
+}
+
 // Restarts the level, then times every frame while its birds fly in; with
 // `draw`, the frames with the birds in the air are also drawn.
 Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int birds,
@@ -181,7 +187,7 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
     for (int i = 0; i < 240; ++i) {
         // The world's own frame, without the script host's bookkeeping.
         const double t0 = NowMicros();
-        host.world().Tick(16'667);
+        TimedTick(host.world());
         const double t1 = NowMicros();
         const bool afterDraw = drewLast;
         drewLast = false;
