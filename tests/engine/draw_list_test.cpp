@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 #include "world_fixture.h"
@@ -92,6 +97,47 @@ TEST(DrawList, EachFrameSortsItsOwnItems) {
         std::vector<std::string> drawn;
         for (const DrawItem& item : list.items()) drawn.emplace_back(item.image.image);
         EXPECT_EQ(drawn, frames[f].drawn) << "frame " << f;
+    }
+}
+
+// Frame after frame a board's worth of items keeps most keys and changes a few,
+// many or all of them (the list reuses the last order when it can); each
+// frame must come out exactly as a stable sort of that frame's keys.
+TEST(DrawList, ChangingKeysFrameAfterFrameAlwaysSortLikeAStableSort) {
+    std::mt19937 random(7);
+    std::vector<DrawKey> keys(240);
+    for (DrawKey& k : keys) k = {DrawSpace::World, 0, static_cast<int>(random() % 8)};
+    const std::vector<std::size_t> changesPerFrame = {0, 1, 11, 3, 0, 240, 2, 60, 1, 0, 120, 5};
+    DrawList list;
+    for (std::size_t f = 0; f < changesPerFrame.size(); ++f) {
+        for (std::size_t c = 0; c < changesPerFrame[f]; ++c) {
+            DrawKey& k = keys[random() % keys.size()];
+            k.order = static_cast<int>(random() % 8) - 2;
+            if (random() % 10 == 0) k.space = DrawSpace::Screen;
+            if (random() % 10 == 0) k.layer = static_cast<int>(random() % 3) - 1;
+        }
+        list.Clear();
+        std::vector<std::string> names(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            names[i] = "item-" + std::to_string(i);
+            ImageDraw image;
+            image.image = names[i];
+            list.AddImage(keys[i], image);
+        }
+        list.Sort();
+        std::vector<std::size_t> expected(keys.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+            const DrawKey& x = keys[a];
+            const DrawKey& y = keys[b];
+            if (x.space != y.space) return x.space < y.space;
+            if (x.layer != y.layer) return x.layer < y.layer;
+            return x.order < y.order;
+        });
+        std::vector<std::string> want, got;
+        for (std::size_t i : expected) want.push_back(names[i]);
+        for (const DrawItem& item : list.items()) got.emplace_back(item.image.image);
+        ASSERT_EQ(got, want) << "frame " << f;
     }
 }
 
