@@ -62,6 +62,45 @@ void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
     item.text.font = Store(text.font);
 }
 
+bool DrawList::SortByFewKeys() {
+    // A board uses a handful of (space, layer, order) keys over hundreds of
+    // items: counting them sorts in one pass, and placing the items in the
+    // order they were added keeps equal keys in insertion order.
+    constexpr std::size_t kMaxKeys = 64;
+    distinct.clear();
+    std::size_t last = 0;
+    for (const SortEntry& e : keys) {
+        const SortEntry k{e.major, e.minor >> 32};
+        if (!distinct.empty() && distinct[last].key == k) {
+            ++distinct[last].count;
+            continue;
+        }
+        last = 0;
+        while (last < distinct.size() && !(distinct[last].key == k)) ++last;
+        if (last == distinct.size()) {
+            if (distinct.size() == kMaxKeys) return false;
+            distinct.push_back({k, 0});
+        }
+        ++distinct[last].count;
+    }
+    std::sort(distinct.begin(), distinct.end(),
+              [](const KeyCount& a, const KeyCount& b) { return Before(a.key, b.key); });
+    std::size_t at = 0;
+    for (KeyCount& d : distinct) {
+        const std::size_t n = d.count;
+        d.count = at;  // from here on: where the next item with this key goes
+        at += n;
+    }
+    order.resize(keys.size());
+    for (const SortEntry& e : keys) {
+        const SortEntry k{e.major, e.minor >> 32};
+        auto it = std::lower_bound(distinct.begin(), distinct.end(), k,
+                                   [](const KeyCount& d, const SortEntry& key) { return Before(d.key, key); });
+        order[it->count++] = e;
+    }
+    return true;
+}
+
 void DrawList::Sort() {
     keys.clear();
     bool ordered = true;  // a list added in drawing order stays as it is
@@ -77,9 +116,11 @@ void DrawList::Sort() {
     // last time still holds.
     if (keys != lastKeys) {
         lastKeys = keys;
-        order = keys;
-        std::sort(order.begin(), order.end(),
-                  [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
+        if (!SortByFewKeys()) {
+            order = keys;
+            std::sort(order.begin(), order.end(),
+                      [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
+        }
     }
     sorted.resize(order.size());
     DrawItem* to = sorted.data();

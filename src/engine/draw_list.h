@@ -96,13 +96,19 @@ private:
         return a.major != b.major ? a.major < b.major : a.minor < b.minor;
     }
 
+    struct KeyCount {
+        SortEntry key;  // the item's key without its insertion index
+        std::size_t count;
+    };
     std::string_view Store(std::string_view s);
+    bool SortByFewKeys();
 
     std::vector<DrawItem> items_;
     std::vector<DrawItem> sorted;
     std::vector<SortEntry> keys;
     std::vector<SortEntry> lastKeys;  // the keys of the last list sorted, as added
     std::vector<SortEntry> order;     // and their sorted order
+    std::vector<KeyCount> distinct;   // the keys in use, while sorting
     // Fixed-size blocks keep stored strings in place as the arena grows.
     std::vector<std::unique_ptr<char[]>> blocks;
     std::vector<std::size_t> blockSizes;
