@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kShortCurve = 8;
+
 bool EarlierKey(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
 }
@@ -49,13 +51,23 @@ float AnimationCurve::endTime() const {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (!(time > keys_.front().time)) return keys_.front().value;  // NaN lands here too
-    if (time >= keys_.back().time) return keys_.back().value;
-    // The first key after `time`; the segment is [next - 1, next].
-    const Keyframe probe{time, 0.0f, 0.0f, 0.0f};
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), probe, EarlierKey);
-    return Hermite(*(next - 1), *next, time);
+    const std::size_t count = keys_.size();
+    if (count == 0) return 0.0f;
+    const Keyframe* keys = keys_.data();
+    if (!(time > keys[0].time)) return keys[0].value;  // NaN lands here too
+    if (time >= keys[count - 1].time) return keys[count - 1].value;
+    // The first key after `time`; the segment is [next - 1, next]. The last key
+    // is later than `time`, so neither search goes past it. The game's curves
+    // mostly have a handful of keys, where a plain walk beats a binary search.
+    const Keyframe* last = keys + count - 1;
+    const Keyframe* next = keys + 1;
+    if (count <= kShortCurve) {
+        while (next < last && !(time < next->time)) ++next;
+    } else {
+        const Keyframe probe{time, 0.0f, 0.0f, 0.0f};
+        next = std::upper_bound(next, last, probe, EarlierKey);
+    }
+    return Hermite(next[-1], *next, time);
 }
 
 float AnimationCurve::EvaluateClamped(float time) const {

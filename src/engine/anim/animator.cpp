@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -59,11 +60,13 @@ void Animator::SetController(ControllerPtr controller) {
 
 void Animator::Bind() {
     parts_.clear();
-    trackPart_.clear();
+    plan_.clear();
     if (controller_ == nullptr) return;
-    trackPart_.resize(controller_->states.size());
-    for (std::size_t s = 0; s < controller_->states.size(); ++s) {
-        for (const AnimationTrack& track : controller_->states[s].clip.tracks) {
+    const std::vector<AnimatorState>& states = controller_->states;
+    // For each state, for each track of its clip: the index in parts_.
+    std::vector<std::vector<int>> trackPart(states.size());
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        for (const AnimationTrack& track : states[s].clip.tracks) {
             int index = -1;
             for (std::size_t p = 0; p < parts_.size() && index < 0; ++p) {
                 if (parts_[p].path() == track.part) index = static_cast<int>(p);
@@ -73,11 +76,23 @@ void Animator::Bind() {
                 parts_.emplace_back(track.part);
             }
             parts_[index].Use(track.property);
-            trackPart_[s].push_back(index);
+            trackPart[s].push_back(index);
         }
     }
-    samples_.assign(parts_.size(), PoseSample{});
-    animated_.assign(parts_.size(), 0);
+    plan_.resize(2 * states.size());
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        plan_[2 * s] = static_cast<std::int32_t>(plan_.size());
+        plan_[2 * s + 1] = states[s].next.empty() ? -1 : controller_->FindState(states[s].next);
+        const std::vector<int>& parts = trackPart[s];
+        for (std::size_t p = 0; p < parts_.size(); ++p) {
+            plan_.push_back(static_cast<std::int32_t>(std::count(parts.begin(), parts.end(), p)));
+        }
+        for (std::size_t p = 0; p < parts_.size(); ++p) {
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (parts[i] == static_cast<int>(p)) plan_.push_back(static_cast<std::int32_t>(i));
+            }
+        }
+    }
 }
 
 bool Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -143,7 +158,7 @@ void Animator::Advance(float seconds) {
             break;
         }
         if (time_ < length) break;
-        const int next = s.next.empty() ? -1 : controller_->FindState(s.next);
+        const int next = plan_[2 * state_ + 1];
         if (next < 0) {
             time_ = std::max(0.0f, length);
             break;
@@ -180,29 +195,39 @@ void Animator::Update() {
 }
 
 void Animator::Apply() {
-    for (PoseSample& s : samples_) s = PoseSample{};
-    for (char& a : animated_) a = 0;
-    if (controller_ != nullptr && state_ >= 0) {
-        const AnimationClip& clip = controller_->states[state_].clip;
-        const std::vector<int>& parts = trackPart_[state_];
-        for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
-            AddToSample(samples_[parts[i]], clip.tracks[i], time_);
-            animated_[parts[i]] = 1;
+    GameObject& root = gameObject();
+    const PoseSample neutral;
+    // Locals, so the calls below do not make the compiler read them again.
+    PartPose* const parts = parts_.data();
+    const std::size_t partCount = parts_.size();
+    if (controller_ == nullptr || state_ < 0) {
+        for (std::size_t p = 0; p < partCount; ++p) {
+            if (!parts[p].atRest()) parts[p].Apply(root, neutral, false);
         }
+        return;
     }
-    // A part this clip leaves alone, already given back to the game's own
-    // values, is not visited (a flying bird's body, its closed eye).
-    for (std::size_t p = 0; p < parts_.size(); ++p) {
-        if (animated_[p] == 0 && parts_[p].atRest()) continue;
-        parts_[p].Apply(gameObject(), samples_[p], animated_[p] != 0);
+    const AnimationTrack* const tracks = controller_->states[state_].clip.tracks.data();
+    const float time = time_;
+    const std::int32_t* const counts = plan_.data() + plan_[2 * state_];
+    const std::int32_t* track = counts + partCount;
+    for (std::size_t p = 0; p < partCount; ++p) {
+        PartPose& part = parts[p];
+        const std::int32_t n = counts[p];
+        if (n == 0) {
+            // A part this clip leaves alone, already given back to the game's
+            // own values, is not visited (a flying bird's body, its closed eye).
+            if (!part.atRest()) part.Apply(root, neutral, false);
+            continue;
+        }
+        PoseSample sample;
+        for (std::int32_t i = 0; i < n; ++i) AddToSample(sample, tracks[*track++], time);
+        part.Apply(root, sample, true);
     }
 }
 
 void Animator::ApplyNeutral() {
-    for (PoseSample& s : samples_) s = PoseSample{};
-    for (std::size_t p = 0; p < parts_.size(); ++p) {
-        parts_[p].Apply(gameObject(), samples_[p], false);
-    }
+    const PoseSample neutral;
+    for (PartPose& part : parts_) part.Apply(gameObject(), neutral, false);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // dropped (it is not kept for later, so a stale trigger cannot fire a state change
 // long after the moment it was meant for).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -70,10 +71,12 @@ private:
     int loops_ = 0;
     bool resting_ = false;  // holding a looping state through the world's ambient rest
     std::vector<PartPose> parts_;
-    // For each state, for each track of its clip: the index in parts_.
-    std::vector<std::vector<int>> trackPart_;
-    std::vector<PoseSample> samples_;
-    std::vector<char> animated_;  // per part: a track of the current clip drives it
+    // What Apply walks each frame, in one block so a frame touches few cache
+    // lines: for each state its block's start and its next state (-1: holds),
+    // then per state a block of, for each part, how many of the clip's tracks
+    // drive it, followed by the clip's track indices grouped by part (in clip
+    // order within a part, so the values combine exactly as listed).
+    std::vector<std::int32_t> plan_;
 };
 
 }  // namespace engine

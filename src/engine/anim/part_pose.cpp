@@ -72,9 +72,13 @@ void PartPose::Use(TrackProperty property) {
     }
 }
 
-GameObject* PartPose::Resolve(GameObject& root) {
+inline GameObject* PartPose::Resolve(GameObject& root) {
+    if (found_ != nullptr && root.world().structureVersion() == foundAt) return found_;
+    return Find(root);
+}
+
+GameObject* PartPose::Find(GameObject& root) {
     const std::uint64_t version = root.world().structureVersion();
-    if (found_ != nullptr && version == foundAt) return found_;
     GameObject* current = target.Get();
     GameObject* found = current != nullptr && !current->isPendingDestroy()
                             ? current
@@ -115,13 +119,12 @@ void PartPose::Apply(GameObject& root, const PoseSample& sample, bool animated) 
         t.SetLocalRotation(rotationWritten);
         rotationKnown = true;
     }
-    if (channels & kScale) ApplyScale(*part, sample.scale);
+    if (channels & kScale) ApplyScale(t, sample.scale);
     if (channels & kColor) ApplyColor(*part, sample.color);
     if (channels & kVisible) ApplyVisible(*part, sample.visible);
 }
 
-void PartPose::ApplyScale(GameObject& part, Vector2 factor) {
-    Transform& t = part.transform();
+inline void PartPose::ApplyScale(Transform& t, Vector2 factor) {
     const Vector3 current = t.localScale();
     if (!scaleKnown) {
         scaleBase = current.xy();

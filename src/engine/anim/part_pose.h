@@ -17,6 +17,7 @@ namespace engine {
 class ColorTarget;
 class GameObject;
 class SpriteRenderer;
+class Transform;
 
 // The values of one part's channels at one moment of a clip.
 struct PoseSample {
@@ -53,38 +54,41 @@ private:
         kVisible = 16
     };
 
+    // The part as found while the world's structure holds; looked up again after.
     GameObject* Resolve(GameObject& root);
+    GameObject* Find(GameObject& root);
     void FindColorTargets(GameObject& part);
-    void ApplyScale(GameObject& target, Vector2 factor);
+    void ApplyScale(Transform& t, Vector2 factor);
     void ApplyColor(GameObject& target, Color factor);
     void ApplyVisible(GameObject& target, int visible);
 
-    std::string path_;
-    std::uint8_t channels = 0;
-    Handle<GameObject> target;
-    // The part and its colour receiver as found at the world's structure
-    // version `foundAt`: reused without a look-up while the version holds.
+    // Read every frame first, so one part's frame mostly stays in one cache line.
     GameObject* found_ = nullptr;
-    ColorTarget* colorTarget_ = nullptr;
-    SpriteRenderer* sprite_ = nullptr;
-    bool colorFound = false;
     std::uint64_t foundAt = 0;
-    // Rest values under the animation, and what was last written over them.
-    Vector2 positionBase;
-    Vector2 positionWritten;
+    std::uint8_t channels = 0;
+    bool atRest_ = false;
     bool positionKnown = false;
-    float rotationBase = 0.0f;
-    float rotationWritten = 0.0f;
     bool rotationKnown = false;
-    Vector2 scaleBase;
-    Vector2 scaleWritten;
     bool scaleKnown = false;
-    Color colorBase;
-    Color colorWritten;
     bool colorKnown = false;
     bool visibleTouched = false;
     bool restVisible = true;
-    bool atRest_ = false;
+    // Rest values under the animation, and what was last written over them.
+    float rotationBase = 0.0f;
+    float rotationWritten = 0.0f;
+    Vector2 scaleBase;
+    Vector2 scaleWritten;
+    Vector2 positionBase;
+    Vector2 positionWritten;
+    Color colorBase;
+    Color colorWritten;
+    // The colour receiver of found_, looked for on the first colour write.
+    ColorTarget* colorTarget_ = nullptr;
+    SpriteRenderer* sprite_ = nullptr;
+    bool colorFound = false;
+    // Only read when the structure changed.
+    Handle<GameObject> target;
+    std::string path_;
 };
 
 }  // namespace engine

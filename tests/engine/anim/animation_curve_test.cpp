@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/animation_curve.h"
 
@@ -27,6 +28,27 @@ TEST(AnimationCurve, BetweenKeysFollowsTheCubicHermiteOfBothTangents) {
             (2 * s * s * s - 3 * s * s + 1) * 2.0f + (s * s * s - 2 * s * s + s) * 2.0f * 1.0f +
             (-2 * s * s * s + 3 * s * s) * 6.0f + (s * s * s - s * s) * 2.0f * -4.0f;
         EXPECT_NEAR(c.Evaluate(t), expected, 1e-5) << "t = " << t;
+    }
+}
+
+// Short curves walk their keys, long ones search them: both must pick the
+// segment around the time, also on a key and just past one.
+TEST(AnimationCurve, FindsTheRightSegmentInShortAndLongCurves) {
+    for (int count : {2, 3, 8, 9, 40}) {
+        std::vector<Keyframe> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back({0.25f * static_cast<float>(i), static_cast<float>(i * i), 0.0f, 0.0f});
+        }
+        const AnimationCurve c(keys);
+        for (int i = 0; i + 1 < count; ++i) {
+            const float t0 = keys[i].time;
+            const float v0 = keys[i].value;
+            const float v1 = keys[i + 1].value;
+            EXPECT_EQ(c.Evaluate(t0), v0) << count << " keys, key " << i;
+            // Flat tangents: half way is the mean of the segment's ends.
+            EXPECT_NEAR(c.Evaluate(t0 + 0.125f), 0.5f * (v0 + v1), 1e-4) << count << " keys, key " << i;
+            EXPECT_NEAR(c.Evaluate(std::nextafter(t0, 1e9f)), v0, 1e-3) << count << " keys, key " << i;
+        }
     }
 }
 

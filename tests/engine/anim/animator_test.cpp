@@ -187,6 +187,25 @@ TEST_F(AnimatorTest, TracksLayerOverWhatTheGameSetsMeanwhile) {
     EXPECT_EQ(bird->transform().localPosition(), Vector3(3.0f, 1.0f, 0.0f));
 }
 
+TEST_F(AnimatorTest, TracksOfOnePartCombineWhereverTheClipListsThem) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState mix = State("mix", 1.0f, false);
+    mix.clip.Add(tracks::Ease("wing", TrackProperty::Rotation, 0.0f, 10.0f, 1.0f));
+    mix.clip.Add(tracks::Ease("", TrackProperty::PositionX, 0.0f, 2.0f, 1.0f));
+    mix.clip.Add({"wing", TrackProperty::Rotation, AnimationCurve::Constant(5.0f)});
+    mix.clip.Add({"", TrackProperty::Scale, AnimationCurve::Constant(2.0f)});
+    mix.clip.Add({"wing", TrackProperty::ScaleY, AnimationCurve::Constant(3.0f)});
+    mix.clip.Add({"", TrackProperty::ScaleX, AnimationCurve::Constant(0.5f)});
+    c->AddState(std::move(mix));
+    animator->SetController(c);
+    animator->Advance(1.0f);
+    EXPECT_FLOAT_EQ(wing->transform().localRotation(), 15.0f);
+    EXPECT_EQ(wing->transform().localScale(), Vector3(1.0f, 3.0f, 1.0f));
+    EXPECT_FLOAT_EQ(bird->transform().localPosition().x, 2.0f);
+    EXPECT_EQ(bird->transform().localRotation(), 0.0f);
+    EXPECT_EQ(bird->transform().localScale(), Vector3(1.0f, 2.0f, 1.0f));
+}
+
 TEST_F(AnimatorTest, ABlinkShowsTheClosedEyeAndGivesItBackAfterwards) {
     animator->SetController(BirdController());
     animator->Advance(1.7f);
