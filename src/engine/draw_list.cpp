@@ -102,19 +102,22 @@ bool DrawList::SortByFewKeys() {
 }
 
 void DrawList::Sort() {
-    keys.clear();
+    const std::size_t n = items_.size();
+    keys.resize(n);
+    const DrawItem* item = items_.data();
+    SortEntry* key = keys.data();
     bool ordered = true;  // a list added in drawing order stays as it is
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const DrawKey& k = items_[i].key;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawKey& k = item[i].key;
         const std::uint64_t space = k.space == DrawSpace::World ? 0 : 1;
-        const SortEntry e{(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i};
-        if (!keys.empty() && Before(e, keys.back())) ordered = false;
-        keys.push_back(e);
+        key[i] = {(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i};
+        if (i > 0 && Before(key[i], key[i - 1])) ordered = false;
     }
     if (ordered) return;
     // Frame after frame the same renderers add the same keys: the order found
-    // last time still holds.
-    if (keys != lastKeys) {
+    // last time still holds. (Two plain integers each: compared as bytes.)
+    static_assert(sizeof(SortEntry) == 2 * sizeof(std::uint64_t));
+    if (lastKeys.size() != n || std::memcmp(lastKeys.data(), key, n * sizeof(SortEntry)) != 0) {
         lastKeys = keys;
         if (!SortByFewKeys()) {
             order = keys;
