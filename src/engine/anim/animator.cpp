@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -60,7 +61,9 @@ void Animator::SetController(ControllerPtr controller) {
 
 void Animator::Bind() {
     parts_.clear();
-    plan_.clear();
+    block_.clear();
+    restAt_ = 0;
+    restState_ = -1;
     if (controller_ == nullptr) return;
     const std::vector<AnimatorState>& states = controller_->states;
     // For each state, for each track of its clip: the index in parts_.
@@ -79,20 +82,22 @@ void Animator::Bind() {
             trackPart[s].push_back(index);
         }
     }
-    plan_.resize(2 * states.size());
+    const std::size_t partCount = parts_.size();
+    block_.assign(2 * states.size() + partCount, 0);
     for (std::size_t s = 0; s < states.size(); ++s) {
-        plan_[2 * s] = static_cast<std::int32_t>(plan_.size());
-        plan_[2 * s + 1] = states[s].next.empty() ? -1 : controller_->FindState(states[s].next);
+        block_[2 * s] = static_cast<std::int32_t>(block_.size());
+        block_[2 * s + 1] = states[s].next.empty() ? -1 : controller_->FindState(states[s].next);
         const std::vector<int>& parts = trackPart[s];
-        for (std::size_t p = 0; p < parts_.size(); ++p) {
-            plan_.push_back(static_cast<std::int32_t>(std::count(parts.begin(), parts.end(), p)));
+        for (std::size_t p = 0; p < partCount; ++p) {
+            block_.push_back(static_cast<std::int32_t>(std::count(parts.begin(), parts.end(), p)));
         }
-        for (std::size_t p = 0; p < parts_.size(); ++p) {
+        for (std::size_t p = 0; p < partCount; ++p) {
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                if (parts[i] == static_cast<int>(p)) plan_.push_back(static_cast<std::int32_t>(i));
+                if (parts[i] == static_cast<int>(p)) block_.push_back(static_cast<std::int32_t>(i));
             }
         }
     }
+    restAt_ = 2 * states.size();
 }
 
 bool Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -158,7 +163,7 @@ void Animator::Advance(float seconds) {
             break;
         }
         if (time_ < length) break;
-        const int next = plan_[2 * state_ + 1];
+        const int next = block_[2 * state_ + 1];
         if (next < 0) {
             time_ = std::max(0.0f, length);
             break;
@@ -197,37 +202,56 @@ void Animator::Update() {
 void Animator::Apply() {
     GameObject& root = gameObject();
     const PoseSample neutral;
-    // Locals, so the calls below do not make the compiler read them again.
-    PartPose* const parts = parts_.data();
     const std::size_t partCount = parts_.size();
+    // Locals, so the calls below do not make the compiler read them again.
+    std::int32_t* const rest = block_.data() + restAt_;
     if (controller_ == nullptr || state_ < 0) {
         for (std::size_t p = 0; p < partCount; ++p) {
-            if (!parts[p].atRest()) parts[p].Apply(root, neutral, false);
+            if (rest[p] == 0) ApplyNeutralPart(p, root, neutral);
         }
         return;
     }
     const AnimationTrack* const tracks = controller_->states[state_].clip.tracks.data();
     const float time = time_;
-    const std::int32_t* const counts = plan_.data() + plan_[2 * state_];
+    const std::int32_t* const counts = block_.data() + block_[2 * state_];
     const std::int32_t* track = counts + partCount;
+    if (state_ != restState_) {
+        // The parts this state drives are not at rest from now on; the first
+        // neutral frame after it finds them so again.
+        for (std::size_t p = 0; p < partCount; ++p) {
+            if (counts[p] > 0) rest[p] = 0;
+        }
+        restState_ = state_;
+    }
+    // The driven parts' objects are asked for all at once, so that after a
+    // drawn frame their cache misses overlap instead of coming one by one.
     for (std::size_t p = 0; p < partCount; ++p) {
-        PartPose& part = parts[p];
+        if (counts[p] == 0) continue;
+        if (const GameObject* target = parts_[p].lastFound()) Prefetch(&target->transform(), 2);
+    }
+    for (std::size_t p = 0; p < partCount; ++p) {
         const std::int32_t n = counts[p];
         if (n == 0) {
             // A part this clip leaves alone, already given back to the game's
             // own values, is not visited (a flying bird's body, its closed eye).
-            if (!part.atRest()) part.Apply(root, neutral, false);
+            if (rest[p] == 0) ApplyNeutralPart(p, root, neutral);
             continue;
         }
         PoseSample sample;
         for (std::int32_t i = 0; i < n; ++i) AddToSample(sample, tracks[*track++], time);
-        part.Apply(root, sample, true);
+        parts_[p].Apply(root, sample, true);
     }
+}
+
+void Animator::ApplyNeutralPart(std::size_t p, GameObject& root, const PoseSample& neutral) {
+    PartPose& part = parts_[p];
+    part.Apply(root, neutral, false);
+    block_[restAt_ + p] = part.atRest() ? 1 : 0;
 }
 
 void Animator::ApplyNeutral() {
     const PoseSample neutral;
-    for (PartPose& part : parts_) part.Apply(gameObject(), neutral, false);
+    for (std::size_t p = 0; p < parts_.size(); ++p) ApplyNeutralPart(p, gameObject(), neutral);
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ private:
     void Enter(int state, float time);
     void Apply();
     void ApplyNeutral();
+    // Applies part p's neutral sample and notes whether it is now at rest.
+    void ApplyNeutralPart(std::size_t p, GameObject& root, const PoseSample& neutral);
 
     ControllerPtr controller_;
     int state_ = -1;
@@ -71,12 +73,17 @@ private:
     int loops_ = 0;
     bool resting_ = false;  // holding a looping state through the world's ambient rest
     std::vector<PartPose> parts_;
-    // What Apply walks each frame, in one block so a frame touches few cache
-    // lines: for each state its block's start and its next state (-1: holds),
-    // then per state a block of, for each part, how many of the clip's tracks
-    // drive it, followed by the clip's track indices grouped by part (in clip
-    // order within a part, so the values combine exactly as listed).
-    std::vector<std::int32_t> plan_;
+    // What Apply walks each frame, in one block so that a frame touches few
+    // cache lines:
+    //   - per state: the start of its plan, and its next state (-1: holds);
+    //   - per part: 1 while it is at rest (PartPose::atRest), so the parts a
+    //     clip leaves alone are not even read;
+    //   - per state, its plan: for each part how many of the clip's tracks drive
+    //     it, then the clip's track indices grouped by part (in clip order within
+    //     a part, so the values combine exactly as listed).
+    std::vector<std::int32_t> block_;
+    std::size_t restAt_ = 0;  // where the rest flags start in block_
+    int restState_ = -1;      // the state whose driven parts were last marked
 };
 
 }  // namespace engine

@@ -44,6 +44,9 @@ public:
     // The last sample was neutral and the part has been left with the game's own
     // values: another neutral sample would change nothing, so it may be skipped.
     bool atRest() const { return atRest_; }
+    // The part found by the last Apply (it may have gone since): only for a
+    // prefetch hint.
+    const GameObject* lastFound() const { return found_; }
 
 private:
     enum Channel : std::uint8_t {

@@ -216,6 +216,23 @@ TEST_F(AnimatorTest, ABlinkShowsTheClosedEyeAndGivesItBackAfterwards) {
     EXPECT_FALSE(eye->activeSelf());
 }
 
+// A part a clip leaves alone is skipped once it is back at rest; driven again
+// by a later state, it must be given back again when that state ends.
+TEST_F(AnimatorTest, APartDrivenAgainIsGivenBackAgain) {
+    animator->SetController(BirdController());
+    for (int round = 0; round < 2; ++round) {
+        animator->Play("fly", 0.25f);  // the wing raised
+        EXPECT_GT(wing->transform().localRotation(), 30.0f) << "round " << round;
+        animator->Play("idle 1");
+        animator->Advance(0.1f);
+        EXPECT_EQ(wing->transform().localRotation(), 0.0f) << "round " << round;
+    }
+    // The game turns the resting wing; the idle clip keeps off it.
+    wing->transform().SetLocalRotation(12.0f);
+    animator->Advance(0.1f);
+    EXPECT_EQ(wing->transform().localRotation(), 12.0f);
+}
+
 TEST_F(AnimatorTest, TintMultipliesTheSpriteColourAndAPartBuiltLaterIsFound) {
     auto c = std::make_shared<AnimatorController>();
     AnimatorState flash = State("flash", 1.0f, false);
