@@ -346,7 +346,9 @@ int main(int argc, char** argv) {
                 logicWorst, all.firstLogicMicros, kLogicTargetMicros,
                 logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
     line("logic frame after a drawn frame", all.afterDrawMicros, "us");
-    std::printf("    (caches cold from the draw; counted in the frame work below)\n");
+    std::printf("    median %.1f us, worst %.1f us after a draw emptied the caches (no target of its own: "
+                "counted in the frame work below)\n",
+                Median(all.afterDrawMicros), Worst(all.afterDrawMicros));
     line("drawn frame, 540x1080 software", all.drawMs, "ms");
     line("floor: same draw list, bare SDL", all.floorMs, "ms");
     std::printf("    ratio of medians %.3f (target <= %.2f) %s\n", ratio, kDrawRatioTarget,
