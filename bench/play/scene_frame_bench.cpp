@@ -148,19 +148,31 @@ private:
     engine::Color clear;
 };
 
-// Birds whose position changed in the last frame: the ones in the air.
-int MovingBirds(engine::World& world, std::vector<engine::Vector3>& last) {
-    std::vector<play::BirdController*> birds;
-    world.FindObjectsOfType(birds);
-    last.resize(std::max(last.size(), birds.size()));
-    int moving = 0;
-    for (std::size_t i = 0; i < birds.size(); ++i) {
-        const engine::Vector3 p = birds[i]->transform().position();
-        if (p.x != last[i].x || p.y != last[i].y) ++moving;
-        last[i] = p;
+// Birds whose position changed in the last frame: the ones in the air. The
+// birds are looked up only while `find` is set (before the timed flights):
+// walking every object between two timed frames would push the frame's own
+// memory out of the caches, which the game itself never does.
+class BirdWatch {
+public:
+    int Moving(engine::World& world, bool find) {
+        if (find) {
+            birds.clear();
+            world.FindObjectsOfType(birds);
+        }
+        last.resize(std::max(last.size(), birds.size()));
+        int moving = 0;
+        for (std::size_t i = 0; i < birds.size(); ++i) {
+            const engine::Vector3 p = birds[i]->transform().position();
+            if (p.x != last[i].x || p.y != last[i].y) ++moving;
+            last[i] = p;
+        }
+        return moving;
     }
-    return moving;
-}
+
+private:
+    std::vector<play::BirdController*> birds;
+    std::vector<engine::Vector3> last;
+};
 
 // The timed frame, kept out of line so that a profiler can be told to count
 // only these (callgrind --toggle-collect='*TimedTick*').
@@ -182,8 +194,8 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
     double putBackMicros = 0;
     bool pause = false;  // a still frame came after the jumps
     play::LoadLevel::instance->OnClickReload();
-    std::vector<engine::Vector3> last;
-    MovingBirds(host.world(), last);  // where they stand before the first frame
+    BirdWatch watch;
+    watch.Moving(host.world(), true);  // where they stand before the first frame
     for (int i = 0; i < 240; ++i) {
         // The world's own frame, without the script host's bookkeeping.
         const double t0 = NowMicros();
@@ -191,7 +203,7 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         const double t1 = NowMicros();
         const bool afterDraw = drewLast;
         drewLast = false;
-        const int flying = MovingBirds(host.world(), last);
+        const int flying = watch.Moving(host.world(), first);
         s.maxFlying = std::max(s.maxFlying, flying);
         if (!putBack) {
             putBack = flying > 0;
