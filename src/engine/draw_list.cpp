@@ -7,6 +7,21 @@ namespace engine {
 namespace {
 constexpr std::size_t kBlockSize = 16 * 1024;
 
+// Copies a name of up to 32 bytes with fixed-size moves (two that may
+// overlap), which the compiler inlines; image names are 10 to 30 bytes, and a
+// call to memcpy for each costs more than the copy.
+void CopyName(char* to, const char* from, std::size_t n) {
+    if (n >= 16 && n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8 && n < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 // Maps a signed value onto unsigned ones in the same order.
 std::uint64_t Biased(std::int32_t v) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(v) + 0x80000000LL);
@@ -28,7 +43,7 @@ std::string_view DrawList::Store(std::string_view s) {
     // Nearly always: room left in the current block.
     if (blockIndex < blocks.size() && blockUsed + s.size() <= blockSizes[blockIndex]) {
         char* at = blocks[blockIndex].get() + blockUsed;
-        std::memcpy(at, s.data(), s.size());
+        CopyName(at, s.data(), s.size());
         blockUsed += s.size();
         return {at, s.size()};
     }

@@ -164,6 +164,22 @@ TEST(DrawList, LongAndManyStringsStayIntact) {
     }
 }
 
+// Every name length the copy treats apart (empty, short, 8 to 15, 16 to 32,
+// longer) comes back byte for byte, next to its neighbours.
+TEST(DrawList, NamesOfEveryLengthComeBackWhole) {
+    std::string alphabet;
+    for (int i = 0; i < 80; ++i) alphabet += static_cast<char>('!' + i);
+    DrawList list;
+    for (std::size_t n = 0; n <= 70; ++n) {
+        ImageDraw image;
+        image.image = std::string_view(alphabet).substr(n % 7, n);
+        list.AddImage({}, image);
+    }
+    for (std::size_t n = 0; n <= 70; ++n) {
+        EXPECT_EQ(list.items()[n].image.image, std::string_view(alphabet).substr(n % 7, n)) << n;
+    }
+}
+
 class SpriteTest : public WorldTest {
 protected:
     void SetUp() override {
