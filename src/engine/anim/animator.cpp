@@ -177,25 +177,26 @@ void Animator::Advance(float seconds) {
 
 void Animator::Update() {
     if (controller_ == nullptr || state_ < 0) return;
-    if (world().ambientRest() && controller_->states[state_].loop) {
+    World& w = world();
+    if (w.ambientRest() && controller_->states[state_].loop) {
         // Settle on the loop's first pose (eyes open, no sway) rather than
         // freezing mid-blink, then ask for no more frames until play resumes.
         if (!resting_) {
             resting_ = true;
             time_ = 0.0f;
             Apply();
-            world().RequestRedraw();
+            w.RequestRedraw();
         }
         return;
     }
     resting_ = false;
-    const Time& t = world().time();
+    const Time& t = w.time();
     Advance(useUnscaledTime ? t.unscaledDeltaTime() : t.deltaTime());
     if (isHolding()) return;
     if (controller_->states[state_].loop) {
-        world().RequestAmbientRedraw();
+        w.RequestAmbientRedraw();
     } else {
-        world().RequestRedraw();
+        w.RequestRedraw();
     }
 }
 
