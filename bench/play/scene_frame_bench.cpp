@@ -1,7 +1,8 @@
 // plumora_scene_frame_bench: the real GamePlay scene with every bird of a full
 // twelve-bough board in the air (the entry flights after a restart), over
 // several restarts, every such frame counted from the first:
-//   - the logic frame headless (nothing drawn between frames), in microseconds;
+//   - the logic frame headless (nothing drawn between frames), in microseconds,
+//     against the floor of the same scene's frames once every bird has landed;
 //   - the same frames drawn by the SDL backend with the software renderer at
 //     540x1080, against the floor of replaying each frame's own draw list with
 //     bare SDL calls (the same textures, rectangles, angles, flips and tints),
@@ -63,6 +64,7 @@ struct Sample {
     std::size_t items = 0, rotated = 0, flipped = 0, tinted = 0, pixels = 0;
     std::vector<double> logicMicros;
     std::vector<double> afterDrawMicros;  // logic right after a drawn frame
+    std::vector<double> restMicros;       // logic once every bird has landed
     std::size_t inAir = 0;                // frames with nine in ten in the air
     std::vector<double> drawMs;
     std::vector<double> floorMs;
@@ -225,6 +227,8 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         const bool allInAir = flying * 10 >= birds * 9;
         if (first && !allInAir) continue;
         if (flying == 0) {
+            // The floor: the same scene once every bird sits, breathing.
+            if (!draw) s.restMicros.push_back(t1 - t0);
             if (++still > 30) break;  // all have landed
             continue;
         }
@@ -329,6 +333,7 @@ int main(int argc, char** argv) {
         }
         for (auto [to, from] :
              {std::pair{&all.logicMicros, &s.logicMicros}, std::pair{&all.afterDrawMicros, &s.afterDrawMicros},
+              std::pair{&all.restMicros, &s.restMicros},
               std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
               std::pair{&all.frameMs, &s.frameMs}}) {
             to->insert(to->end(), from->begin(), from->end());
@@ -357,6 +362,9 @@ int main(int argc, char** argv) {
     std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
                 logicWorst, all.firstLogicMicros, kLogicTargetMicros,
                 logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
+    line("floor: the same scene at rest", all.restMicros, "us");
+    std::printf("    ratio of medians %.2f (the flights' own work)\n",
+                Median(all.restMicros) > 0 ? Median(all.logicMicros) / Median(all.restMicros) : 0.0);
     line("logic frame after a drawn frame", all.afterDrawMicros, "us");
     std::printf("    median %.1f us, worst %.1f us after a draw emptied the caches (no target of its own: "
                 "counted in the frame work below)\n",
