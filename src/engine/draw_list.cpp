@@ -34,6 +34,7 @@ DrawList::DrawList() {
 
 void DrawList::Clear() {
     items_.clear();
+    drawOrder.clear();
     blockIndex = 0;
     blockUsed = 0;
 }
@@ -64,13 +65,24 @@ std::string_view DrawList::Store(std::string_view s) {
     return {at, s.size()};
 }
 
+void DrawList::PutInDrawingOrder() {
+    // Added to after a sort: the sorted items come first, as they are drawn.
+    sorted.resize(drawOrder.size());
+    DrawItem* to = sorted.data();
+    for (const std::uint32_t i : drawOrder) *to++ = items_[i];
+    items_.swap(sorted);
+    drawOrder.clear();
+}
+
 void DrawList::AddImage(const DrawKey& key, const ImageDraw& image) {
+    if (!drawOrder.empty()) PutInDrawingOrder();
     DrawItem& item =
         items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), image);
     item.image.image = Store(image.image);
 }
 
 void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
+    if (!drawOrder.empty()) PutInDrawingOrder();
     DrawItem& item =
         items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), text);
     item.text.text = Store(text.text);
@@ -128,7 +140,10 @@ void DrawList::Sort() {
         key[i] = {(space << 32) | Biased(k.layer), (Biased(k.order) << 32) | i};
         if (i > 0 && Before(key[i], key[i - 1])) ordered = false;
     }
-    if (ordered) return;
+    if (ordered) {
+        drawOrder.clear();
+        return;
+    }
     // Frame after frame the same renderers add the same keys: the order found
     // last time still holds. (Two plain integers each: compared as bytes.)
     static_assert(sizeof(SortEntry) == 2 * sizeof(std::uint64_t));
@@ -140,10 +155,9 @@ void DrawList::Sort() {
                       [](const SortEntry& a, const SortEntry& b) { return Before(a, b); });
         }
     }
-    sorted.resize(order.size());
-    DrawItem* to = sorted.data();
-    for (const SortEntry& e : order) *to++ = items_[e.minor & 0xffffffffu];
-    items_.swap(sorted);
+    drawOrder.resize(order.size());
+    std::uint32_t* to = drawOrder.data();
+    for (const SortEntry& e : order) *to++ = static_cast<std::uint32_t>(e.minor & 0xffffffffu);
 }
 
 }  // namespace engine

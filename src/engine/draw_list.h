@@ -11,7 +11,9 @@
 // temporaries; after the first frames the list reuses its memory and allocates
 // nothing.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,55 @@ struct DrawItem {
     TextDraw text;    // when kind == Text
 };
 
+// The items of a list in drawing order: the list as added, read through its
+// sorted order, so sorting moves no item.
+class DrawItems {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = DrawItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const DrawItem*;
+        using reference = const DrawItem&;
+
+        Iterator() = default;
+        reference operator*() const { return order != nullptr ? base[order[i]] : base[i]; }
+        pointer operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++i;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++i;
+            return was;
+        }
+        bool operator==(const Iterator& other) const { return i == other.i; }
+
+    private:
+        friend class DrawItems;
+        Iterator(const DrawItem* base, const std::uint32_t* order, std::size_t i)
+            : base(base), order(order), i(i) {}
+        const DrawItem* base = nullptr;
+        const std::uint32_t* order = nullptr;
+        std::size_t i = 0;
+    };
+
+    DrawItems(const DrawItem* base, const std::uint32_t* order, std::size_t size)
+        : base(base), order(order), count(size) {}
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const DrawItem& operator[](std::size_t i) const { return order != nullptr ? base[order[i]] : base[i]; }
+    Iterator begin() const { return {base, order, 0}; }
+    Iterator end() const { return {base, order, count}; }
+
+private:
+    const DrawItem* base;
+    const std::uint32_t* order;  // nullptr: as added
+    std::size_t count;
+};
+
 class DrawList {
 public:
     DrawList();
@@ -82,7 +133,10 @@ public:
     void AddText(const DrawKey& key, const TextDraw& text);
     void Sort();
 
-    const std::vector<DrawItem>& items() const { return items_; }
+    // In drawing order once sorted; valid until the list changes.
+    DrawItems items() const {
+        return {items_.data(), drawOrder.empty() ? nullptr : drawOrder.data(), items_.size()};
+    }
     std::size_t size() const { return items_.size(); }
 
 private:
@@ -102,9 +156,11 @@ private:
     };
     std::string_view Store(std::string_view s);
     bool SortByFewKeys();
+    void PutInDrawingOrder();
 
     std::vector<DrawItem> items_;
     std::vector<DrawItem> sorted;
+    std::vector<std::uint32_t> drawOrder;  // items_ indices in drawing order; empty: as added
     std::vector<SortEntry> keys;
     std::vector<SortEntry> lastKeys;  // the keys of the last list sorted, as added
     std::vector<SortEntry> order;     // and their sorted order

@@ -146,6 +146,35 @@ TEST(DrawList, ChangingKeysFrameAfterFrameAlwaysSortLikeAStableSort) {
     }
 }
 
+// Sorting reads the items through their drawing order without moving them;
+// an item added after a sort goes after the sorted ones until the next sort,
+// and a second sort of the same items changes nothing.
+TEST(DrawList, AddingAfterASortKeepsTheSortedItemsFirst) {
+    DrawList list;
+    const auto add = [&](const char* name, int order) {
+        ImageDraw image;
+        image.image = name;
+        list.AddImage({DrawSpace::World, 0, order}, image);
+    };
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const DrawItem& item : list.items()) out.emplace_back(item.image.image);
+        return out;
+    };
+    add("c", 3);
+    add("a", 1);
+    add("b", 2);
+    list.Sort();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+    list.Sort();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(list.items()[1].image.image, "b");
+    add("first", 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c", "first"}));
+    list.Sort();
+    EXPECT_EQ(names(), (std::vector<std::string>{"first", "a", "b", "c"}));
+}
+
 TEST(DrawList, LongAndManyStringsStayIntact) {
     DrawList list;
     const std::string longName(40000, 'x');
