@@ -21,6 +21,7 @@ Coroutine RoutineScheduler::Start(Routine routine, const Component* owner) {
     entry.root = h;
     entry.owner = owner;
     entry.id = nextId++;
+    if (owner != nullptr) NoteOwner(owner);
     entries.push_back(entry);
     ++liveCount;
     const std::uint64_t id = entry.id;
@@ -137,8 +138,16 @@ void RoutineScheduler::Stop(Coroutine routine) {
     if (Entry* e = FindEntry(routine.id)) Kill(*e);
 }
 
+std::size_t RoutineScheduler::OwnerSlot(const Component* owner) {
+    // Fibonacci hashing: the high bits of the product mix all address bits.
+    const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner)) *
+                            0x9E3779B97F4A7C15ull;
+    static_assert(kOwnerFilterBits == std::size_t{1} << 10);
+    return static_cast<std::size_t>(h >> 54);  // the top 10 bits
+}
+
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    if (owner == nullptr) return;
+    if (owner == nullptr || !MayOwn(owner)) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].stopped && entries[i].owner == owner) Kill(entries[i]);
     }
@@ -176,7 +185,11 @@ RoutineScheduler::NextWake RoutineScheduler::FindNextWake() const {
 
 void RoutineScheduler::Compact() {
     if (runningDepth > 0) return;
-    std::erase_if(entries, [](const Entry& e) { return e.stopped; });
+    if (std::erase_if(entries, [](const Entry& e) { return e.stopped; }) == 0) return;
+    ownerFilter.fill(0);
+    for (const Entry& e : entries) {
+        if (e.owner != nullptr) NoteOwner(e.owner);
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // Entries are visited by index, so routines may start or stop others while being
 // resumed; stopped entries are compacted at the end of the frame.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,21 @@ private:
         bool running = false;  // on the call stack (routines may start routines)
     };
 
+    // Which owners may have routines: a bit per owner (by a hash of its
+    // address) kept from Start until Compact works the set out again. A
+    // destroyed object's components, most of which never started a routine,
+    // are then answered without a walk over every entry.
+    static constexpr std::size_t kOwnerFilterBits = 1024;
+    static std::size_t OwnerSlot(const Component* owner);
+    bool MayOwn(const Component* owner) const {
+        const std::size_t slot = OwnerSlot(owner);
+        return ((ownerFilter[slot / 64] >> (slot % 64)) & 1u) != 0;
+    }
+    void NoteOwner(const Component* owner) {
+        const std::size_t slot = OwnerSlot(owner);
+        ownerFilter[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+
     void Step(std::size_t index);
     void Arm(Entry& entry);
     void Kill(Entry& entry);
@@ -73,6 +89,7 @@ private:
     Entry* FindEntry(std::uint64_t id);
 
     std::vector<Entry> entries;
+    std::array<std::uint64_t, kOwnerFilterBits / 64> ownerFilter{};
     Clock clock;
     std::uint64_t nextId = 1;
     int runningDepth = 0;

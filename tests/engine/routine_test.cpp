@@ -269,6 +269,30 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The scheduler keeps a summary of which components may own routines and
+// works it out again as routines end: every live routine must still stop
+// with its object, however many owners come and go.
+TEST_F(WorldTest, EveryOwnerStillStopsItsRoutineAfterOthersEnded) {
+    constexpr int kOwners = 40;
+    int ticks[kOwners] = {};
+    bool gone[kOwners] = {};
+    GameObject* objects[kOwners] = {};
+    for (int i = 0; i < kOwners; ++i) {
+        objects[i] = world.CreateObject("counter");
+        objects[i]->AddComponent<Counter>(&ticks[i], &gone[i]);
+    }
+    RunFrames(2);
+    for (int i = 0; i < kOwners; i += 2) world.Destroy(objects[i]);
+    RunFrames(2);
+    for (int i = 1; i < kOwners; i += 2) {
+        EXPECT_FALSE(gone[i]) << i;
+        world.Destroy(objects[i]);
+    }
+    RunFrames(1);
+    for (int i = 0; i < kOwners; ++i) EXPECT_TRUE(gone[i]) << i;
+    EXPECT_EQ(world.routines().activeCount(), 0u);
+}
+
 // A routine that deactivates its own object mid-step must finish that step
 // safely and never resume.
 Routine SelfDeactivate(GameObject* self, int* steps) {
