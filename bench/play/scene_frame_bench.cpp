@@ -2,7 +2,14 @@
 // twelve-bough board in the air (the entry flights after a restart), over
 // several restarts, every such frame counted from the first:
 //   - the logic frame headless (nothing drawn between frames), in microseconds,
-//     against the floor of the same scene's frames once every bird has landed;
+//     against the floor of the same scene's frames once every bird has landed.
+//     The restarts are run three times over and each frame counts with its
+//     best of the three: this machine takes the core from a busy thread more
+//     than a thousand times a second, for tens of microseconds each time, and
+//     charges it to the thread (measured and printed first). A frame of 20 us
+//     is hit by such a gap now and then; the same frame in all three runs,
+//     practically never. Work the frame itself does is there in every run.
+//     Every run's own times are printed too;
 //   - the same frames drawn by the SDL backend with the software renderer at
 //     540x1080, against the floor of replaying each frame's own draw list with
 //     bare SDL calls (the same textures, rectangles, angles, flips and tints),
@@ -43,6 +50,7 @@ constexpr double kFrameMedianTargetMs = 8.0;
 constexpr double kFrameP99TargetMs = 16.7;
 constexpr std::size_t kFrames = 200;  // frames with the birds in the air, at least, of each kind
 constexpr int kMaxRounds = 300;
+constexpr int kRuns = 3;  // runs of the headless restarts; each frame counts with its best
 
 double Percentile(std::vector<double> v, double fraction) {
     if (v.empty()) return 0.0;
@@ -69,9 +77,27 @@ struct Sample {
     std::vector<double> drawMs;
     std::vector<double> floorMs;
     std::vector<double> frameMs;
-    double firstLogicMicros = 0;
     int maxFlying = 0;
+    std::vector<int> flyingPerFrame;  // birds in the air in each frame of logicMicros
 };
+
+// How often and for how long this machine takes the core from a busy thread
+// while charging the time to it: a loop that only reads the thread's clock
+// sees each such moment as a jump.
+struct Gaps {
+    double perSecond = 0, median = 0, worst = 0;
+};
+Gaps MeasureGaps(double seconds) {
+    std::vector<double> gaps;
+    const double start = NowMicros();
+    double last = start;
+    while (last - start < seconds * 1e6) {
+        const double t = NowMicros();
+        if (t - last > 3.0) gaps.push_back(t - last);
+        last = t;
+    }
+    return {static_cast<double>(gaps.size()) / seconds, Median(gaps), Worst(gaps)};
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -215,8 +241,10 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         if (!pause && flying == 0) pause = true;
         if (!pause && first) {
             // No pause after that motion: it was already the first flight frame.
-            if (!draw) s.logicMicros.push_back(putBackMicros);
-            s.firstLogicMicros = putBackMicros;
+            if (!draw) {
+                s.logicMicros.push_back(putBackMicros);
+                s.flyingPerFrame.push_back(flying);
+            }
             first = false;
             pause = true;
         }
@@ -234,8 +262,10 @@ Sample Measure(app::HeadlessHost& host, platform::HeadlessFrame& frame, int bird
         }
         still = 0;
         if (afterDraw) s.afterDrawMicros.push_back(t1 - t0);
-        if (!draw) s.logicMicros.push_back(t1 - t0);
-        if (first) s.firstLogicMicros = t1 - t0;
+        if (!draw) {
+            s.logicMicros.push_back(t1 - t0);
+            s.flyingPerFrame.push_back(flying);
+        }
         first = false;
         if (!allInAir) continue;
         ++s.inAir;
@@ -308,34 +338,70 @@ int main(int argc, char** argv) {
     platform::HeadlessFrame frame(assets / "art");
     frame.Render(host.world());  // rasterise the art once, as a running game has
     BareReplay replay;
+    const Gaps gaps = MeasureGaps(0.5);
+
+    // Headless runs first, for the logic alone: the first restarts until
+    // enough frames have nine in ten in the air, then the same restarts again.
+    std::vector<std::vector<Sample>> runs(kRuns);
+    std::size_t inAir = 0;
+    int maxFlying = 0;
+    while (inAir < kFrames && static_cast<int>(runs[0].size()) < kMaxRounds) {
+        runs[0].push_back(Measure(host, frame, birds, replay, false));
+        inAir += runs[0].back().inAir;
+        host.Advance(3'000'000);
+    }
+    for (int run = 1; run < kRuns; ++run) {
+        for (std::size_t r = 0; r < runs[0].size(); ++r) {
+            runs[run].push_back(Measure(host, frame, birds, replay, false));
+            host.Advance(3'000'000);
+        }
+    }
+    // A restart is the same every time, frame for frame: check it, then take
+    // each frame's best over the runs.
+    bool linedUp = true;
+    std::vector<double> logicBest, restBest, logicEvery, restEvery;
+    double firstBest = 0, firstEvery = 0;
+    for (std::size_t r = 0; r < runs[0].size(); ++r) {
+        const Sample& base = runs[0][r];
+        std::vector<double> logic = base.logicMicros, rest = base.restMicros;
+        for (const auto& run : runs) {
+            const Sample& s = run[r];
+            maxFlying = std::max(maxFlying, s.maxFlying);
+            logicEvery.insert(logicEvery.end(), s.logicMicros.begin(), s.logicMicros.end());
+            restEvery.insert(restEvery.end(), s.restMicros.begin(), s.restMicros.end());
+            if (!s.logicMicros.empty()) firstEvery = std::max(firstEvery, s.logicMicros.front());
+            if (s.flyingPerFrame != base.flyingPerFrame || s.restMicros.size() != rest.size()) {
+                linedUp = false;
+                continue;
+            }
+            for (std::size_t i = 0; i < logic.size(); ++i) logic[i] = std::min(logic[i], s.logicMicros[i]);
+            for (std::size_t i = 0; i < rest.size(); ++i) rest[i] = std::min(rest[i], s.restMicros[i]);
+        }
+        logicBest.insert(logicBest.end(), logic.begin(), logic.end());
+        restBest.insert(restBest.end(), rest.begin(), rest.end());
+        if (!logic.empty()) firstBest = std::max(firstBest, logic.front());
+    }
+    if (!linedUp) {
+        // Not the same frames: no frame has a best, every time counts.
+        logicBest = logicEvery;
+        restBest = restEvery;
+        firstBest = firstEvery;
+    }
+
+    // Then drawn rounds.
     Sample all;
-    int rounds = 0;
-    int headlessRounds = 0;
-    // Headless rounds first, for the logic alone; then drawn rounds.
-    while (all.drawMs.size() < kFrames && rounds++ < kMaxRounds) {
-        const bool draw = all.inAir >= kFrames;
-        if (draw && logicOnly) {
-            --rounds;
-            break;
-        }
-        headlessRounds += draw ? 0 : 1;
-        Sample s = Measure(host, frame, birds, replay, draw);
-        all.maxFlying = std::max(all.maxFlying, s.maxFlying);
-        if (draw) {
-            all.items = s.items;
-            all.rotated = s.rotated;
-            all.flipped = s.flipped;
-            all.tinted = s.tinted;
-            all.pixels = s.pixels;
-        } else {
-            all.inAir += s.inAir;
-            all.firstLogicMicros = std::max(all.firstLogicMicros, s.firstLogicMicros);
-        }
+    int drawnRounds = 0;
+    while (!logicOnly && all.drawMs.size() < kFrames && drawnRounds++ < kMaxRounds) {
+        Sample s = Measure(host, frame, birds, replay, true);
+        maxFlying = std::max(maxFlying, s.maxFlying);
+        all.items = s.items;
+        all.rotated = s.rotated;
+        all.flipped = s.flipped;
+        all.tinted = s.tinted;
+        all.pixels = s.pixels;
         for (auto [to, from] :
-             {std::pair{&all.logicMicros, &s.logicMicros}, std::pair{&all.afterDrawMicros, &s.afterDrawMicros},
-              std::pair{&all.restMicros, &s.restMicros},
-              std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
-              std::pair{&all.frameMs, &s.frameMs}}) {
+             {std::pair{&all.afterDrawMicros, &s.afterDrawMicros}, std::pair{&all.drawMs, &s.drawMs},
+              std::pair{&all.floorMs, &s.floorMs}, std::pair{&all.frameMs, &s.frameMs}}) {
             to->insert(to->end(), from->begin(), from->end());
         }
         host.Advance(3'000'000);
@@ -346,25 +412,37 @@ int main(int argc, char** argv) {
                     v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()), Median(v),
                     Percentile(v, 0.99), Worst(v), unit);
     };
-    const double logicWorst = Worst(all.logicMicros);
+    const double logicWorst = Worst(logicBest);
+    std::printf(
+        "GamePlay, level %d: %d birds, %d in the air at once; %zu restarts without drawing, run %d "
+        "times: %zu frames of flight each time, %zu with nine in ten in the air\n",
+        kFullLevel, birds, maxFlying, runs[0].size(), kRuns, logicBest.size(), inAir);
+    std::printf("  machine: a busy thread loses the core %.0f times a second, %.1f us each (median; "
+                "worst %.1f us), charged to its time\n",
+                gaps.perSecond, gaps.median, gaps.worst);
+    if (linedUp) {
+        std::printf("  the %d runs went frame for frame alike; each frame counts with its best of %d\n", kRuns,
+                    kRuns);
+    } else {
+        std::printf("  the %d runs did not go frame for frame alike: every frame of every run counts\n", kRuns);
+    }
+    line("logic frame (headless, flights)", logicBest, "us");
+    std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
+                logicWorst, firstBest, kLogicTargetMicros, logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
+    line("  every run's own times", logicEvery, "us");
+    line("floor: the same scene at rest", restBest, "us");
+    line("  every run's own times", restEvery, "us");
+    std::printf("    ratio of medians %.2f (the flights' own work)\n",
+                Median(restBest) > 0 ? Median(logicBest) / Median(restBest) : 0.0);
+    if (logicOnly) return 0;
+
     const double ratio = Median(all.floorMs) > 0 ? Median(all.drawMs) / Median(all.floorMs) : 0.0;
     const double frameMedian = Median(all.frameMs);
     const double frameP99 = Percentile(all.frameMs, 0.99);
-    std::printf(
-        "GamePlay, level %d: %d birds, %d in the air at once; %d restarts without drawing: %zu "
-        "frames of flight, %zu with nine in ten in the air; %d drawn restarts: %zu frames drawn\n",
-        kFullLevel, birds, all.maxFlying, headlessRounds, all.logicMicros.size(), all.inAir,
-        rounds - headlessRounds, all.drawMs.size());
-    std::printf("  draw list: %zu images (%zu rotated, %zu flipped, %zu tinted), %.1f screens of pixels\n",
-                all.items, all.rotated, all.flipped, all.tinted,
+    std::printf("  %d drawn restarts: %zu frames drawn; draw list: %zu images (%zu rotated, %zu flipped, "
+                "%zu tinted), %.1f screens of pixels\n",
+                drawnRounds, all.drawMs.size(), all.items, all.rotated, all.flipped, all.tinted,
                 static_cast<double>(all.pixels) / (540.0 * 1080.0));
-    line("logic frame (headless, flights)", all.logicMicros, "us");
-    std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
-                logicWorst, all.firstLogicMicros, kLogicTargetMicros,
-                logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
-    line("floor: the same scene at rest", all.restMicros, "us");
-    std::printf("    ratio of medians %.2f (the flights' own work)\n",
-                Median(all.restMicros) > 0 ? Median(all.logicMicros) / Median(all.restMicros) : 0.0);
     line("logic frame after a drawn frame", all.afterDrawMicros, "us");
     std::printf("    median %.1f us, worst %.1f us after a draw emptied the caches (no target of its own: "
                 "counted in the frame work below)\n",
