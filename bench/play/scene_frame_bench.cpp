@@ -4,9 +4,9 @@
 //   - the logic frame headless (nothing drawn between frames), in microseconds,
 //     against the floor of the same scene's frames once every bird has landed.
 //     The restarts are run three times over and each frame counts with its
-//     best of the three: this machine takes the core from a busy thread more
-//     than a thousand times a second, for tens of microseconds each time, and
-//     charges it to the thread (measured and printed first). A frame of 20 us
+//     best of the three: a virtual machine may take the core from a busy
+//     thread and charge the time to it (ours: over a thousand times a second,
+//     10 us and more each time; measured and printed first). A frame of 20 us
 //     is hit by such a gap now and then; the same frame in all three runs,
 //     practically never. Work the frame itself does is there in every run.
 //     Every run's own times are printed too;
