@@ -2,6 +2,7 @@
 
 #include "platform/store/broken_store.h"
 #include "platform/store/prefs_reader.h"
+#include "platform/store/store_length.h"
 #include "platform/store/store_schema.h"
 
 #include <chrono>
@@ -38,6 +39,7 @@ Attempt TryOpen(const std::filesystem::path& file, const StoreLog& log) {
     }
     if (std::filesystem::exists(status)) {
         attempt.check = CheckFileHeader(file);
+        if (attempt.check.state == StoreFileState::Ready) attempt.check = CheckFileLength(file);
         if (attempt.check.state != StoreFileState::Ready) return attempt;
     }
     SqliteConnection& db = attempt.store.db;

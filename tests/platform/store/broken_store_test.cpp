@@ -45,6 +45,19 @@ const BrokenCase kBrokenCases[] = {
          WriteValidStore(file);
          std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
      }},
+    // SQLite would read the missing byte as 0 and pass its integrity check,
+    // with "current_level" 7 back at 0.
+    {"CutShortByOneByte",
+     [](const auto& file) {
+         {
+             store_test::LogCapture ignored;
+             SqlitePreferenceStore store({file.parent_path(), file.filename().string(),
+                                          ignored.Sink()});
+             store.SetInt("current_level", 7);
+             store.SetInt("current_gold", 120);
+         }
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+     }},
     {"GarbagePagesBehindAValidHeader",
      [](const auto& file) {
          WriteValidStore(file);
@@ -155,6 +168,42 @@ TEST_F(StoreFileTest, ZeroLengthFileIsAFreshStore) {
     EXPECT_EQ(log.Count(StoreLogLevel::Error) + log.Count(StoreLogLevel::Warning), 0) << log.Text();
     EXPECT_TRUE(EntriesStartingWith(folder.path(), "prefs.db.broken-").empty());
     EXPECT_EQ(SqlitePreferenceStore(Options()).GetInt("first_open", 0), 1);
+}
+
+// A run killed while it folded the log back: the main file's first page
+// already counts the store's new pages, the file does not hold them yet, and
+// the write-ahead log still does. Nothing is missing.
+TEST_F(StoreFileTest, PagesStillInTheLogCountAsPresent) {
+    WriteValidStore(File());
+    {
+        RawDatabase raw(File());
+        ASSERT_TRUE(raw.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(raw.Execute("INSERT INTO prefs VALUES('grown" + std::to_string(i) +
+                                    "', NULL, '" + std::string(300, 'g') + "')"));
+        }
+        ASSERT_TRUE(raw.Execute("INSERT INTO prefs VALUES('current_level', 7, NULL)"));
+        sqlite3_db_config(raw.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    // The first page as the interrupted fold had written it.
+    std::filesystem::copy_file(File(), folder / "folded.db");
+    std::filesystem::copy_file(folder / "prefs.db-wal", folder / "folded.db-wal");
+    {
+        RawDatabase folded(folder / "folded.db");
+        ASSERT_TRUE(folded.Execute("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    const std::string foldedBytes = ReadBytes(folder / "folded.db");
+    std::string bytes = ReadBytes(File());
+    ASSERT_LT(bytes.size(), foldedBytes.size()) << "the store must have grown in the log";
+    bytes.replace(0, 4096, foldedBytes.substr(0, 4096));
+    WriteBytes(File(), bytes);
+
+    SqlitePreferenceStore store(Options());
+    EXPECT_EQ(log.Count(StoreLogLevel::Error), 0) << log.Text();
+    EXPECT_TRUE(EntriesStartingWith(folder.path(), "prefs.db.broken-").empty());
+    EXPECT_EQ(store.GetInt("current_level", 0), 7);
+    EXPECT_EQ(store.GetString("grown199"), std::string(300, 'g'));
+    EXPECT_EQ(store.GetString("key299").size(), 200u);
 }
 
 TEST_F(StoreFileTest, BrokenFileTakesItsLogAndIndexAlong) {
