@@ -7,6 +7,7 @@
 // percentile of each, in microseconds, and their ratios (store / bare).
 
 #include "platform/store/sqlite_preference_store.h"
+#include "platform/store/store_opener.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -55,10 +56,13 @@ public:
     explicit BareUpsert(const std::filesystem::path& file) {
         sqlite3_open_v2(file.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value, str_value) WITHOUT ROWID",
-                     nullptr, nullptr, nullptr);
+        // The store's log is kept as small and folded back as often (store_opener.h).
+        const std::string setUp =
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=" +
+            std::to_string(platform::kLogPages * 4096) +
+            "; CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value, str_value) WITHOUT ROWID";
+        sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_wal_autocheckpoint(db, platform::kLogPages);
         sqlite3_prepare_v3(db,
                            "INSERT INTO prefs(key, int_value, str_value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, "

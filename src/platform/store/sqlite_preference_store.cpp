@@ -100,7 +100,7 @@ void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     try {
         Remember(key, value);
         const bool firstTry = writer && unsaved.empty();
-        if (firstTry && writer.WriteInt(key, value)) return;
+        if (firstTry && WithRoom([&] { return writer.WriteInt(key, value); })) return;
         KeepUnsaved(key, value, firstTry);
     } catch (...) {
         Log(StoreLogLevel::Error, "saving '" + std::string(key) + "' failed unexpectedly");
@@ -111,7 +111,7 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
     try {
         Remember(key, std::string(value));
         const bool firstTry = writer && unsaved.empty();
-        if (firstTry && writer.WriteString(key, value)) return;
+        if (firstTry && WithRoom([&] { return writer.WriteString(key, value); })) return;
         KeepUnsaved(key, std::string(value), firstTry);
     } catch (...) {
         Log(StoreLogLevel::Error, "saving '" + std::string(key) + "' failed unexpectedly");
@@ -127,7 +127,7 @@ void SqlitePreferenceStore::SetInts(std::initializer_list<IntWrite> writes) {
             batch.insert_or_assign(std::string(w.key), w.value);
         }
         const bool firstTry = writer && unsaved.empty();
-        if (firstTry && writer.WriteAll(batch)) return;
+        if (firstTry && WithRoom([&] { return writer.WriteAll(batch); })) return;
         // All but one join the unsaved values here; the last goes through the
         // usual path, which saves everything kept in one transaction.
         const IntWrite& last = *(writes.end() - 1);
@@ -162,11 +162,19 @@ void SqlitePreferenceStore::KeepUnsaved(std::string_view key, Value value, bool 
 }
 
 bool SqlitePreferenceStore::SaveUnsaved() {
-    if (!writer.WriteAll(unsaved)) return false;
+    if (!WithRoom([&] { return writer.WriteAll(unsaved); })) return false;
     Log(StoreLogLevel::Info, "saved " + std::to_string(unsaved.size()) +
                                  " preference(s) that had not reached " + filePath.string());
     unsaved.clear();
     return true;
+}
+
+bool SqlitePreferenceStore::FoldLog() {
+    int logFrames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                             &logFrames, &folded);
+    return rc == SQLITE_OK && folded == logFrames;
 }
 
 void SqlitePreferenceStore::ReportFailedWrite(std::string_view key) {

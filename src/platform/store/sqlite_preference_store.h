@@ -3,8 +3,10 @@
 //
 // Reads come from a copy of every value loaded at open, so a write is visible
 // at once, even when the disk refused it. Each write is committed before the
-// call returns; a write that fails is kept in memory, logged, and tried again
-// with the next write and at Flush. A file that is not a readable store is
+// call returns. A write the disk has no room for is tried once more after the
+// write-ahead log has been folded into the main file (the log stays small
+// anyway: see store_opener.cpp); a write that still fails is kept in memory,
+// logged, and tried again with the next write and at Flush. A file that is not a readable store is
 // moved aside and replaced by a fresh one. When the file cannot be written
 // (locked, read-only) its values are still read where possible, changes wait
 // in memory, and the file is opened again at a later write, at most once per
@@ -76,6 +78,18 @@ private:
     // tried again unless this was the first failure.
     void KeepUnsaved(std::string_view key, Value value, bool firstFailure);
     bool SaveUnsaved();
+    // A write the disk refused may fit once the write-ahead log is folded
+    // into the main file: the log then starts again in the space it has.
+    template <typename Write>
+    bool WithRoom(Write write) {
+        if (write()) return true;
+        const int primary = writer.LastErrorCode() & 0xff;
+        if (primary != SQLITE_FULL && primary != SQLITE_IOERR) return false;
+        return FoldLog() && write();
+    }
+    // Folds every committed page of the log into the main file; false when
+    // some are left (a reader holds them, or the disk refused).
+    bool FoldLog();
     void ReportFailedWrite(std::string_view key);
     void Log(StoreLogLevel level, const std::string& message) const;
 

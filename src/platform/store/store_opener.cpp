@@ -18,6 +18,10 @@ struct Attempt {
 
 // WAL with synchronous=NORMAL: a commit is one append to the log, and a killed
 // process keeps every commit; only a power cut may lose the newest ones.
+// Each commit adds a page to the log, so it is folded back into the main file
+// every kLogPages commits, and cut back to that size after a large batch:
+// the log then starts again in the space it already has, and never fills a
+// nearly full disk with pages that are already saved.
 void SetUpJournal(SqliteConnection& db, const StoreLog& log, const std::string& name) {
     int rc = SQLITE_OK;
     const auto mode = db.QueryText("PRAGMA journal_mode=WAL", rc);
@@ -26,6 +30,12 @@ void SetUpJournal(SqliteConnection& db, const StoreLog& log, const std::string& 
     }
     if (db.Execute("PRAGMA synchronous=NORMAL") != SQLITE_OK) {
         log(StoreLogLevel::Warning, "could not set synchronous=NORMAL on " + name);
+    }
+    sqlite3_wal_autocheckpoint(db.get(), kLogPages);
+    // In bytes, at the default page size.
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogPages * 4096);
+    if (db.Execute(limit.c_str()) != SQLITE_OK) {
+        log(StoreLogLevel::Warning, "could not limit the write-ahead log of " + name);
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// Commits the write-ahead log may hold before it is folded into the main file.
+inline constexpr int kLogPages = 64;
+
 struct OpenedStore {
     SqliteConnection db;  // no connection: the game runs on memory for now
     PreferenceValues values;

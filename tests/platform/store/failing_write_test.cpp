@@ -1,20 +1,26 @@
 // Writes the disk refuses. A full disk comes from a file-size limit on this
 // process, which the kernel enforces for root too, so the tests mean the same
 // under CI (root) as on a desktop: the write reaches SQLite and fails in it.
+// Where the test may mount one, a real 64 KiB file system shows the same.
 // Read-only files and folders are tested in a child without root's rights.
 
 #include "platform/store/sqlite_preference_store.h"
+#include "platform/store/store_opener.h"
 #include "store_test_support.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sstream>
 
 namespace {
 
@@ -23,16 +29,16 @@ using platform::StoreLogLevel;
 using store_test::RawDatabase;
 using store_test::RawValue;
 
-// While alive, every write this process makes at an offset past one byte
-// fails with EFBIG, as on a full disk. No assertion may run inside: gtest's
-// own output to a file would fail the same way.
+// While alive, every write this process makes into a file past `bytes` (by
+// default one byte) fails with EFBIG, as on a full disk. No assertion may run
+// inside: gtest's own output to a file would fail the same way.
 class DiskFull {
 public:
-    DiskFull() {
+    explicit DiskFull(rlim_t bytes = 1) {
         ::getrlimit(RLIMIT_FSIZE, &saved);
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit full = saved;
-        full.rlim_cur = 1;
+        full.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
     ~DiskFull() {
@@ -118,6 +124,109 @@ TEST_F(FailingWriteTest, EveryWriteRetriesTheDiskAndTheLatestValueWins) {
     const auto rows = OnDisk();
     EXPECT_EQ(rows.at("current_gold"), RawValue(120));
     EXPECT_EQ(rows.at("undo"), RawValue(2));
+}
+
+TEST_F(FailingWriteTest, WriteAheadLogStaysSmallOverALongSession) {
+    auto store = Open();
+    for (int level = 1; level <= 500; ++level) {
+        store->SetInt("current_level", level);
+        store->SetInt("current_gold", 30 * level);
+    }
+    // Every commit adds a page to the log; it must be folded back as it grows,
+    // not only at exit.
+    const auto logBytes = std::filesystem::file_size(folder / "prefs.db-wal");
+    EXPECT_LE(logBytes, (platform::kLogPages + 8u) * (4096 + 24))
+        << "the log grew to " << logBytes << " bytes";
+    EXPECT_EQ(OnDisk().at("current_level"), RawValue(500));
+}
+
+// Files may not grow past 48 KiB here: the main file and the log's index fit,
+// and the log has room for about eleven pages. Every write must still land.
+TEST_F(FailingWriteTest, NearlyFullDiskSavesEveryWriteThatFits) {
+    auto store = Open();
+    store->SetInt("first_open", 1);
+    std::size_t mostUnsaved = 0;
+    {
+        DiskFull nearlyFull(48 * 1024);
+        for (int level = 1; level <= 60; ++level) {
+            store->SetInt("current_level", level);
+            store->SetInt("current_gold", 30 * level);
+            mostUnsaved = std::max(mostUnsaved, store->UnsavedCount());
+        }
+    }
+    EXPECT_EQ(mostUnsaved, 0u);
+    EXPECT_EQ(log.Count(StoreLogLevel::Warning), 0) << log.Text();
+    const auto rows = OnDisk();
+    EXPECT_EQ(rows.at("current_level"), RawValue(60));
+    EXPECT_EQ(rows.at("current_gold"), RawValue(1800));
+}
+
+// The full disk as a player meets it: the data folder on a 64 KiB file system,
+// mounted in a mount namespace of a child process, so the mount goes with
+// the child whatever happens. Mounting needs root (as in CI); otherwise the
+// test is skipped.
+constexpr int kCannotMount = 77;
+
+[[noreturn]] void PlayOnASmallDisk(const std::filesystem::path& mountPoint, int report) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        ::_exit(kCannotMount);
+    }
+    const std::filesystem::path data = mountPoint / "plumora";
+    store_test::LogCapture log;
+    std::size_t mostUnsaved = 0;
+    {
+        SqlitePreferenceStore store({data, "prefs.db", log.Sink()});
+        for (int level = 1; level <= 200; ++level) {
+            store.SetInt("current_level", level);
+            store.SetInt("current_gold", 30 * level);
+            mostUnsaved = std::max(mostUnsaved, store.UnsavedCount());
+        }
+    }
+    SqlitePreferenceStore reopened({data, "prefs.db", log.Sink()});
+    const std::string line = std::to_string(mostUnsaved) + " " +
+                             std::to_string(reopened.GetInt("current_level", 0)) + " " +
+                             std::to_string(reopened.GetInt("current_gold", 0)) + "\n" +
+                             log.Text();
+    const bool sent = ::write(report, line.data(), line.size()) ==
+                      static_cast<ssize_t>(line.size());
+    ::_exit(sent ? 0 : 1);
+}
+
+TEST(SmallDiskTest, EveryWriteOfASessionIsSavedOnA64KiBDisk) {
+    store_test::TempFolder folder;
+    const auto mountPoint = folder / "disk";
+    std::filesystem::create_directory(mountPoint);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        PlayOnASmallDisk(mountPoint, report[1]);
+    }
+    ::close(report[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    if (WEXITSTATUS(status) == kCannotMount) {
+        GTEST_SKIP() << "cannot mount a 64 KiB tmpfs in a private mount namespace "
+                        "(needs root or CAP_SYS_ADMIN)";
+    }
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::istringstream in(text);
+    std::size_t mostUnsaved = 1;
+    int level = 0;
+    int gold = 0;
+    in >> mostUnsaved >> level >> gold;
+    EXPECT_EQ(mostUnsaved, 0u) << text;
+    EXPECT_EQ(level, 200) << text;
+    EXPECT_EQ(gold, 6000) << text;
+    EXPECT_EQ(text.find("could not save"), std::string::npos) << text;
 }
 
 TEST_F(FailingWriteTest, KeyChangingKindWhileUnsavedLandsAsTheNewKind) {
