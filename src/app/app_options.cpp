@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 
+#include "app/decimal_number.h"
 #include "app/headless_options.h"
 #include "app/size_option.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 bool ParseSeconds(const std::string& text, double& seconds) {
     double v = 0.0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto r = ParseDecimal(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
     if (!std::isfinite(v) || v < 0.0 || v > 600.0) return false;
     seconds = v;

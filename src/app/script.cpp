@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include "app/decimal_number.h"
 #include "app/key_names.h"
 
 #include <array>
@@ -62,7 +63,7 @@ enum class Seconds { ok, malformed, tooLong };
 
 Seconds ParseSeconds(std::string_view s, std::int64_t maxMicros, std::int64_t& micros) {
     double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [ptr, ec] = ParseDecimal(s.data(), s.data() + s.size(), v);
     if (ec == std::errc::result_out_of_range && ptr == s.data() + s.size() && s.front() != '-') {
         // Beyond a double either way: from_chars leaves the value alone, so
         // strtod (on text already known to be a plain number) tells a wait

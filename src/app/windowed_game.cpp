@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/store/data_folder.h"
+#include "platform/system/side_work.h"
 #include "scenes/loading_scene.h"
 
 namespace app {
@@ -76,7 +77,7 @@ platform::WindowOptions WindowOptionsFor(const AppOptions& options,
     return w;
 }
 
-// Read and checked on worker threads while SDL's video starts and the window
+// Read and checked aside (side_work.h) while SDL's video starts and the window
 // opens (both take tens of ms); taken when the scenes are registered.
 struct EarlyWork {
     platform::NoComposeTable* noCompose = nullptr;  // restored once these are taken
@@ -323,8 +324,9 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFol
     const std::optional<platform::RendererKind> renderer =
         platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
     // After that question: its child process is forked, best with no other thread.
-    EarlyWork early{&noCompose, std::async(std::launch::async, PrepareScenes, assetFolder),
-                    std::async(std::launch::async, platform::TextCache::FindFontFiles)};
+    EarlyWork early{&noCompose,
+                    platform::StartAside([assetFolder] { return PrepareScenes(assetFolder); }),
+                    platform::StartAside(platform::TextCache::FindFontFiles)};
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
     WindowedGame game(options, assetFolder, renderer == platform::RendererKind::Software,

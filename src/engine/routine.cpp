@@ -6,21 +6,20 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(CoroHandle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(CoroHandle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         p.root->leaf = p.continuation;
-        return p.continuation;
+        p.root->handOver = true;
     }
-    return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(CoroHandle parent) noexcept {
+void Routine::NestedAwaiter::await_suspend(CoroHandle parent) noexcept {
     promise_type& cp = child.promise();
     cp.root = parent.promise().root;
     cp.continuation = parent;
     cp.root->leaf = child;
-    return child;
+    cp.root->handOver = true;
 }
 
 void Routine::promise_type::unhandled_exception() const noexcept {

@@ -16,6 +16,11 @@
 // and never write a routine as a capturing lambda (its captures die with the lambda).
 //
 // Waits are kept in integer microseconds, so 0.5 s at 60 fps is exactly 30 frames.
+//
+// Starting a nested routine and returning from one suspend the current frame and
+// leave the next one in the root's `leaf` with `handOver` set; the scheduler
+// resumes it at once, in a loop. That is symmetric transfer without returning a
+// handle from await_suspend, which a wasm compiler without tail calls refuses.
 
 #include <coroutine>
 #include <cstdint>
@@ -40,7 +45,7 @@ public:
     public:
         FinalAwaiter() noexcept {}
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(CoroHandle h) noexcept;
+        void await_suspend(CoroHandle h) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -51,6 +56,8 @@ public:
         std::coroutine_handle<> leaf;
         // Root only: what the innermost frame last waited for.
         WaitRequest wait;
+        // Root only: the frame that suspended handed over to `leaf`, which runs next.
+        bool handOver = false;
         // Nested only: the routine awaiting this one.
         std::coroutine_handle<> continuation;
 
@@ -66,7 +73,7 @@ public:
     public:
         explicit NestedAwaiter(CoroHandle child) noexcept : child(child) {}
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(CoroHandle parent) noexcept;
+        void await_suspend(CoroHandle parent) noexcept;
         void await_resume() const noexcept {}
 
     private:

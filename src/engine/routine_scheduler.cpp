@@ -30,10 +30,15 @@ Coroutine RoutineScheduler::Start(Routine routine, const Component* owner) {
 }
 
 void RoutineScheduler::Step(std::size_t index) {
-    std::coroutine_handle<> leaf = entries[index].root.promise().leaf;
+    // The root's frame outlives this call (a running entry is never destroyed
+    // under it), so its promise stays put while the vector may move.
+    Routine::promise_type& root = entries[index].root.promise();
     entries[index].running = true;
     ++runningDepth;
-    leaf.resume();
+    do {
+        root.handOver = false;
+        root.leaf.resume();
+    } while (root.handOver);
     --runningDepth;
     // The vector may have grown while the routine ran: index again.
     Entry& entry = entries[index];

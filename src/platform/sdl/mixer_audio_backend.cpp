@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "platform/system/side_work.h"
 
 namespace platform {
 
@@ -17,11 +18,11 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path assetFolder, Opening 
 }
 
 void MixerAudioBackend::OpenAside() {
-    if (settled || opener.joinable()) return;
-    opener = std::thread([this] {
+    if (settled || opener.valid()) return;
+    opener = StartAside([this] {
         OpenDevice();
         // SDL keeps its error text per thread; a thread it did not start must free it.
-        SDL_TLSCleanup();
+        if (kHaveThreads) SDL_TLSCleanup();
     });
 }
 
@@ -47,8 +48,8 @@ void MixerAudioBackend::OpenDevice() {
 void MixerAudioBackend::Settle() const {
     if (settled) return;
     settled = true;
-    if (opener.joinable()) {
-        opener.join();
+    if (opener.valid()) {
+        opener.get();
     } else {
         const_cast<MixerAudioBackend*>(this)->OpenDevice();
     }
@@ -56,7 +57,7 @@ void MixerAudioBackend::Settle() const {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (opener.joinable()) opener.join();
+    if (opener.valid()) opener.wait();
     if (!open) {
         if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

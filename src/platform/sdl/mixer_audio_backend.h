@@ -13,7 +13,8 @@
 //
 // Opening the device costs a few ms of the start (more with no device). The
 // window opens it aside (Opening::Aside, then OpenAside once SDL's video and
-// the window exist): a worker thread opens it while the first frame is made,
+// the window exist): a worker thread opens it while the first frame is made
+// (a build without threads opens it there and then, side_work.h),
 // and the first call that needs the device waits for it. Nothing else of SDL
 // may be started or stopped meanwhile; SDL's audio start reads hints and the
 // environment, so neither is changed meanwhile either.
@@ -22,9 +23,9 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio_backend.h"
@@ -46,7 +47,7 @@ public:
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-    // Starts opening the device on a worker thread (Opening::Aside only).
+    // Starts opening the device aside (Opening::Aside only).
     void OpenAside();
 
     bool hasDevice() const {
@@ -82,7 +83,7 @@ private:
 
     std::filesystem::path assetFolder;
     // Settle is called from const queries too: the opening is not what they ask about.
-    mutable std::thread opener;
+    mutable std::future<void> opener;
     mutable bool settled = false;
     std::string openWarning;
     bool open = false;

@@ -11,6 +11,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/system/side_work.h"
+
 namespace platform {
 namespace {
 
@@ -141,7 +143,7 @@ RasterStore::RasterStore(std::filesystem::path folder) : where(std::move(folder)
 RasterStore::~RasterStore() { Wait(); }
 
 void RasterStore::Wait() {
-    if (writer.joinable()) writer.join();
+    if (writer.valid()) writer.get();
 }
 
 SDL_Surface* RasterStore::Find(const RasterId& id) const {
@@ -173,7 +175,7 @@ SDL_Surface* RasterStore::Find(const RasterId& id) const {
 
 void RasterStore::KeepOnly(std::vector<std::pair<RasterId, SDL_Surface*>> rasters) {
     Wait();
-    writer = std::thread([folder = where, rasters = std::move(rasters)] {
+    writer = StartAside([folder = where, rasters = std::move(rasters)] {
         WriteAll(folder, rasters);
         for (const auto& [id, surface] : rasters) {
             if (surface != nullptr) SDL_FreeSurface(surface);

@@ -14,9 +14,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -52,8 +52,8 @@ public:
 
     // Makes the folder hold exactly these rasters: one given with a surface is
     // written (the store owns and frees the surface), one without is kept as
-    // it is, and every other raster file goes. The writing is done on a
-    // worker thread, off the frame that asked for it.
+    // it is, and every other raster file goes. The writing is done aside
+    // (side_work.h), off the frame that asked for it where there are threads.
     void KeepOnly(std::vector<std::pair<RasterId, SDL_Surface*>> rasters);
 
     // Waits for the writing KeepOnly started.
@@ -63,7 +63,7 @@ public:
 
 private:
     std::filesystem::path where;
-    std::thread writer;
+    std::future<void> writer;
 };
 
 }  // namespace platform

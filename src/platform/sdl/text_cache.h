@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -62,7 +63,10 @@ private:
         std::string style;
         int pixels = 0;
         int outline = 0;
-        auto operator<=>(const FontKey&) const = default;
+        // Spelled out: the wasm build's C++ library has no <=> for std::string.
+        bool operator<(const FontKey& o) const {
+            return std::tie(style, pixels, outline) < std::tie(o.style, o.pixels, o.outline);
+        }
     };
 
     TTF_Font* Font(const std::string& style, int pixels, int outline);
