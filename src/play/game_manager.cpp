@@ -109,6 +109,14 @@ bool GameManager::RefusesBirds(BoughController* tapped) {
     return tapped->topBirdType != firstBough->topBirdType;
 }
 
+bool GameManager::RefusedTakesSelection(BoughController* tapped) {
+    secondBough = tapped;
+    if (!RefusesBirds(tapped)) return false;
+    if (CanPickUp(tapped)) MoveSelection(tapped);
+    secondBough = nullptr;
+    return true;
+}
+
 void GameManager::MakeMove(BoughController* to, engine::GameObject* hit) {
     // The destination's look stays on until the last bird of the move lands.
     if (engine::Transform* visual = hit->transform().GetChild(2)) {
@@ -139,12 +147,7 @@ void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
         firstBough = nullptr;
         return;
     }
-    secondBough = tapped;
-    if (RefusesBirds(tapped)) {
-        if (CanPickUp(tapped)) MoveSelection(tapped);
-        secondBough = nullptr;
-        return;
-    }
+    if (RefusedTakesSelection(tapped)) return;
     MakeMove(tapped, hit);
     if (loadLevel->currentLevel == 3 && firstMove) {
         loadLevel->InitHand();
@@ -200,7 +203,9 @@ void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit)
         if (!left.empty() && left[0] != nullptr) loadLevel->PointHandAt(left[0]->transform());
         return;
     }
-    tapped->GetTopBird();
+    // The lesson teaches the colour rule, so it holds here as on every level;
+    // the hand stays where it is.
+    if (RefusedTakesSelection(tapped)) return;
     // The lesson's first move: the first left bough onto the first right one.
     const bool firstLesson = !left.empty() && !right.empty() &&
                              &firstBough->gameObject() == left[0] &&

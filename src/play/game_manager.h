@@ -65,6 +65,9 @@ private:
     void Deselect(BoughController* bough);
     void MoveSelection(BoughController* to);
     bool RefusesBirds(BoughController* tapped);
+    // A second tap the birds cannot go to: the tapped bough takes the
+    // selection if it can be picked up. True when the birds stay.
+    bool RefusedTakesSelection(BoughController* tapped);
     static bool CanPickUp(const BoughController* bough);
     void MakeMove(BoughController* to, engine::GameObject* hit);
     engine::Handle<engine::GameObject> PlaceMarker(BoughController* selected,

@@ -184,6 +184,11 @@ private:
     };
     HandAim AimAtBough(const engine::Transform& bough) const;
     static void SetHandPointsDown(engine::GameObject* handObject, bool down);
+    bool HandUnder(const engine::GameObject* parent) const;
+    // The move that keeps the hand's picture inside the camera's view were
+    // the hand at `at` (zero when it fits there, or with no hand or camera).
+    engine::Vector3 HandShiftIntoView(engine::Vector3 at) const;
+    bool HandFitsAt(engine::Vector3 at) const;
     engine::Routine GlideAfterLanding(engine::Transform* bough);
     void DestroyHand();
     bool InterstitialDue();

@@ -1,6 +1,7 @@
 // LoadLevel: the tutorial hand of the first levels.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
@@ -8,6 +9,7 @@
 #include "engine/world.h"
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
+#include "play/in_view.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 
@@ -87,6 +89,26 @@ engine::Routine LoadLevel::GlideAfterLanding(engine::Transform* bough) {
     if (target && hand) HandPositon(&target->transform(), target->transform().position());
 }
 
+bool LoadLevel::HandUnder(const engine::GameObject* parent) const {
+    return hand && parent != nullptr && hand->transform().parent() == &parent->transform();
+}
+
+engine::Vector3 LoadLevel::HandShiftIntoView(engine::Vector3 at) const {
+    const engine::GameObject* picture = view::Child(hand.Get(), 0);
+    const std::optional<WorldBox> drawn =
+        picture != nullptr ? DrawnBox(*picture) : std::optional<WorldBox>();
+    const std::optional<WorldBox> seen = CameraView(world());
+    if (!drawn || !seen) return {};
+    const engine::Vector2 move = (at - hand->transform().position()).xy();
+    const engine::Vector2 shift = ShiftInto({drawn->min + move, drawn->max + move}, *seen);
+    return {shift.x, shift.y, 0.0f};
+}
+
+bool LoadLevel::HandFitsAt(engine::Vector3 at) const {
+    const engine::Vector3 shift = HandShiftIntoView(at);
+    return shift.x == 0.0f && shift.y == 0.0f;
+}
+
 void LoadLevel::InitHand() {
     DestroyHand();
     engine::GameObject* button = nullptr;
@@ -113,7 +135,13 @@ engine::Routine LoadLevel::MoveHand(engine::Transform* parent, engine::Vector3 /
         const HandAim aim = AimAtBough(*parent);
         target = aim.fingertip;
         SetHandPointsDown(moving.Get(), aim.fromAbove);
+    } else if (!HandFitsAt(target)) {
+        // Under a button of the bottom row it would be off the screen: over
+        // it, pointing down, as the booster lessons place it.
+        target = parent->position() + engine::Vector3(0.0f, kHandOffset, 0.0f);
+        if (engine::SpriteRenderer* picture = Picture(moving.Get())) picture->flipY = true;
     }
+    target += HandShiftIntoView(target);
     moving->transform().SetParent(parent, true);
     float elapsed = 0.0f;
     while (elapsed < kHandGlide) {

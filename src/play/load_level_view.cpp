@@ -46,25 +46,35 @@ int LoadLevel::ButtonChildCount(model::BoosterButton button) const {
     return object != nullptr ? object->transform().childCount() : 0;
 }
 
-// One hand at a time, so what is drawn is what the hand points at.
+// One hand at a time, so what is drawn is what the hand points at. A hand on
+// undo stays, though: taking the move back is a way out of a dead end too,
+// and on level 3 that hand is the undo lesson.
 void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
     engine::GameObject* button = ButtonFor(placement.button);
     if (button == nullptr || !handPrefab) return;
+    if (placement.button != model::BoosterButton::undo && HandUnder(undoButton)) return;
     DestroyHand();
     engine::GameObject* created = world().Instantiate(handPrefab, &button->transform());
     if (created == nullptr) return;
     hand = created;
     engine::Transform& t = created->transform();
-    t.SetPosition(t.position() + engine::Vector3(0.0f, placement.offsetY, 0.0f));
+    bool flip = placement.flipPicture;
     engine::GameObject* picture = view::Child(created, 0);
-    if (picture == nullptr) return;
-    if (placement.flipPicture) {
-        if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) {
-            sprite->flipY = !sprite->flipY;
-        }
+    if (picture != nullptr) {
+        picture->transform().SetLocalRotation(picture->transform().localRotation() +
+                                              placement.pictureAngle);
     }
-    picture->transform().SetLocalRotation(picture->transform().localRotation() +
-                                          placement.pictureAngle);
+    const engine::Vector3 shift(0.0f, placement.offsetY, 0.0f);
+    engine::Vector3 at = t.position() + shift;
+    // Off the screen on the asked side (under the bottom row): the other side,
+    // turned over so it still points at the button.
+    if (!HandFitsAt(at)) {
+        at = t.position() - shift;
+        flip = !flip;
+    }
+    t.SetPosition(at + HandShiftIntoView(at));
+    if (!flip || picture == nullptr) return;
+    if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) sprite->flipY = !sprite->flipY;
 }
 
 void LoadLevel::MoveHand(model::BoosterButton button) {

@@ -193,17 +193,23 @@ TEST_F(ScreensScenario, ATapThatMovesNoBirdRecordsAndPlaysNothing) {
     for (const json& sound : d[0]["sounds"]) EXPECT_NE(sound, "fly 0 bird");
 }
 
+// Level 3's first move may leave no move: the undo lesson's hand stays, as
+// undo is the way out. Once the lesson is done, the same dead end points at
+// the restart, the extra bough not being offered yet.
 TEST_F(ScreensScenario, TheDeadEndHandPointsAtTheRestartWhereTheExtraBoughIsNotOffered) {
     HeadlessOptions shipped;  // the lessons of the shipped collection
     shipped.size = {540, 1080};
     const std::vector<json> d =
         Run("clock 2026-12-23 09:00:00\npref-int current_level 3\nstart\nwait 6\n"
-            "tap-bough 2\ntap-bough 3\nwait 3\ndump\n",
+            "tap-bough 2\ntap-bough 3\nwait 3\ndump\n"
+            "press undo\nwait 3\ntap-bough 2\ntap-bough 3\nwait 3\ndump\n",
             shipped);
-    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(d.size(), 2u);
     ASSERT_EQ(d[0]["messages"], json::array({"No More Move!"}));
-    EXPECT_EQ(d[0]["buttons"]["addbough"]["shown"], false);
-    EXPECT_EQ(d[0]["hand"], "reload");
+    EXPECT_EQ(d[0]["hand"], "undo");
+    ASSERT_EQ(d[1]["messages"], json::array({"No More Move!"}));
+    EXPECT_EQ(d[1]["buttons"]["addbough"]["shown"], false);
+    EXPECT_EQ(d[1]["hand"], "reload");
 }
 
 TEST_F(ScreensScenario, TheVictoryPanelsCloseGoesOnToTheNextLevel) {

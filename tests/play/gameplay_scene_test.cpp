@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "engine/camera.h"
 #include "engine/frame_clock.h"
 #include "engine/game_object.h"
 #include "engine/preference_store.h"
+#include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "model/level_refs.h"
@@ -52,7 +55,8 @@ protected:
         ResetEveryInstance();
     }
 
-    void Load(int level) {
+    void Load(int level, engine::ScreenSize screen = {1080, 1920}) {
+        world->SetScreenSize(screen);
         state::Write(prefs, state::Keys::currentLevel, level);
         state::Write(prefs, state::Keys::darkTheme, false);
         scenes::SceneConfig config;
@@ -127,6 +131,84 @@ TEST_F(GamePlaySceneTest, ARunMovedOntoAnEmptyBoughLandsAndUndoTakesItBack) {
     EXPECT_EQ(Bough(empty)->BirdOn(0), nullptr);
     EXPECT_TRUE(level->Steps().empty());
 }
+
+// Every corner of the hand's picture, as drawn, falls on the screen.
+::testing::AssertionResult HandOnScreen(engine::World& world) {
+    const engine::GameObject* hand = LoadLevel::instance->Hand();
+    if (hand == nullptr) return ::testing::AssertionFailure() << "no hand";
+    const engine::Transform& picture = *hand->transform().GetChild(0);
+    const auto* sprite = picture.gameObject().GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return ::testing::AssertionFailure() << "the hand draws nothing";
+    const float radians = picture.rotation() * std::numbers::pi_v<float> / 180.0f;
+    const engine::ScreenSize screen = world.screen();
+    for (const float sx : {-0.5f, 0.5f}) {
+        for (const float sy : {-0.5f, 0.5f}) {
+            const float x = sx * sprite->size.x * picture.lossyScale().x;
+            const float y = sy * sprite->size.y * picture.lossyScale().y;
+            const engine::Vector3 corner =
+                picture.position() + engine::Vector3(x * std::cos(radians) - y * std::sin(radians),
+                                                     x * std::sin(radians) + y * std::cos(radians));
+            const engine::Vector2 px = world.mainCamera()->WorldToScreen(corner);
+            if (px.x < -0.5f || px.y < -0.5f || px.x > static_cast<float>(screen.width) + 0.5f ||
+                px.y > static_cast<float>(screen.height) + 0.5f) {
+                return ::testing::AssertionFailure()
+                       << "a corner of the hand is drawn at (" << px.x << ", " << px.y
+                       << ") on a " << screen.width << "x" << screen.height << " screen";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class HandInViewTest : public GamePlaySceneTest,
+                       public ::testing::WithParamInterface<engine::ScreenSize> {};
+
+// Level 3 as shipped: its first move may leave no move at all. The hand that
+// the lesson put on undo stays there, on the screen.
+TEST_P(HandInViewTest, LevelThreesDeadEndKeepsTheUndoLessonsHandOnTheScreen) {
+    Load(3, GetParam());
+    LoadLevel* level = LoadLevel::instance;
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(model::LevelRefs::ToString().rfind("[0, 1, 0, 0], [2, 2, 1, 0], [1, 2, 2, 1]", 0), 0u)
+        << model::LevelRefs::ToString();
+    Tap(2);
+    Tap(3);
+    RunSeconds(3.0);
+    ASSERT_EQ(level->Steps().size(), 1u);
+    ASSERT_NE(level->Hand(), nullptr);
+    EXPECT_EQ(level->Hand()->transform().parent(), &level->undoButton->transform());
+    EXPECT_TRUE(HandOnScreen(*world));
+    // The hint's glide to undo (level 3's lesson) ends on the screen too.
+    level->MoveHand(model::BoosterButton::undo);
+    RunSeconds(0.5);
+    EXPECT_TRUE(HandOnScreen(*world));
+}
+
+// Where the dead-end detector points once the extra bough is used: the
+// restart button of the bottom row, with the hand still its child.
+TEST_P(HandInViewTest, TheDeadEndHandOnTheRestartButtonIsOnTheScreen) {
+    Load(7, GetParam());
+    LoadLevel* level = LoadLevel::instance;
+    ASSERT_NE(level, nullptr);
+    for (const model::HandPlacement& placement :
+         {model::HandPlacement{model::BoosterButton::reload, -0.75f, false, 0.0f},
+          model::HandPlacement{model::BoosterButton::addBough, 0.75f, true, -40.0f}}) {
+        level->PlaceHand(placement);
+        ASSERT_NE(level->Hand(), nullptr);
+        EXPECT_EQ(level->ButtonChildCount(placement.button),
+                  placement.button == model::BoosterButton::reload ? 1 : 2);
+        EXPECT_TRUE(HandOnScreen(*world));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HandInViewTest,
+                         ::testing::Values(engine::ScreenSize{1080, 1920},
+                                           engine::ScreenSize{1080, 2400},
+                                           engine::ScreenSize{1440, 2160}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace play::testing

@@ -89,6 +89,38 @@ TEST_F(HandTutorialTest, ATapThatMovesNoBirdIsNoMoveAndTheFirstMoveSendsTheHandT
     ExpectAt(level->Hand(), Under(left[1]));
 }
 
+// Level 1's board, with its lesson ignored: the orange run of bough 1 sent
+// onto bough 2, which tops with red. No level seats a bird on another colour,
+// the lesson included; the tapped bough takes the selection and a hand stays put.
+class ColourRuleTest : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ColourRuleTest, BirdsNeverLandOnAnotherColour) {
+    Build(GetParam(), {{1, 1, 0, 0}, {0, 0}, {1, 1}});
+    RunUntilIdle();
+    const std::string before = Map();
+    Tap(1);
+    RunUntilIdle();
+    const engine::GameObject* hand = level->Hand();
+    const engine::Transform* handParent = hand != nullptr ? hand->transform().parent() : nullptr;
+    const engine::Vector3 handAt = hand != nullptr ? hand->transform().position() : engine::Vector3{};
+
+    audio->clips.clear();
+    Tap(2);
+    RunUntilIdle();
+    EXPECT_EQ(Map(), before);
+    EXPECT_TRUE(level->Steps().empty());
+    for (const std::string& clip : audio->clips) EXPECT_NE(clip.rfind("fly", 0), 0u) << clip;
+    EXPECT_EQ(game->firstBough, Bough(2));
+    ASSERT_EQ(level->Hand(), hand);
+    if (hand != nullptr) {
+        EXPECT_EQ(hand->transform().parent(), handParent);
+        ExpectAt(hand, handAt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ColourRuleTest, ::testing::Values(1, 2, 5, 12),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 class MarkerTutorialTest : public PlaySceneTest {
 protected:
     int Markers(const char* name) const {
@@ -186,6 +218,28 @@ TEST_F(BoosterHandTest, FirstMoveOfLevelThreePointsAtUndoOnceUntilTheFirstUndo) 
     Tap(0);
     Tap(1);
     EXPECT_EQ(level->Hand(), nullptr);
+}
+
+// Level 3's board: its lesson's first move (bough 2 onto the empty bough 3)
+// leaves no move. The dead end warns, and the hand stays on undo, which is
+// both the lesson and the way out.
+TEST_F(BoosterHandTest, ADeadEndAfterLevelThreesFirstMoveKeepsTheHandOnUndo) {
+    Build(3, {{0, 1, 0, 0}, {2, 2, 1, 0}, {1, 2, 2, 1}, {}});
+    RunUntilIdle();
+    Tap(2);
+    Tap(3);
+    ASSERT_TRUE(HandUnder(undoButton));
+    const engine::GameObject* lesson = level->Hand();
+    RunUntilIdle();
+    EXPECT_EQ(screens->noMoreMove, (std::vector<std::string>{"No More Move!"}));
+    EXPECT_EQ(level->Hand(), lesson);
+    EXPECT_TRUE(HandUnder(undoButton));
+    EXPECT_EQ(reloadButton->transform().childCount(), 0);
+
+    level->UndoMove();
+    RunFrames(1);
+    EXPECT_EQ(level->Hand(), nullptr);
+    EXPECT_TRUE(game->DoneTutor());
 }
 
 struct IntroHandCase {
