@@ -1,12 +1,11 @@
 #include "app/headless_host.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/scene_registry.h"
 #include "app/services.h"
 #include "engine/log.h"
+#include "engine/text_file.h"
 #include "model/level_validator.h"
 #include "platform/sdl/headless_frame.h"
 #include "platform/sdl/sdl_runtime.h"
@@ -44,16 +43,14 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& 
 // Without the game's scenes nothing else reads the level document, so a
 // broken one is at least refused here rather than silently ignored.
 bool CheckLevelDocument(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read level document " + file.string();
+    std::string text;
+    if (!engine::ReadTextFile(file, text, error, engine::kLevelDocumentLimit)) {
+        error = "cannot read level document " + error;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     // The count of bird templates belongs to the scenes; only the shape is checked.
     const model::ValidationReport report =
-        model::ValidateLevelDocument(text.str(), std::numeric_limits<int>::max());
+        model::ValidateLevelDocument(text, std::numeric_limits<int>::max());
     for (const model::LevelIssue& issue : report.Hard()) {
         error = "level document " + file.string() + " refused: " + issue.message;
         return false;

@@ -1,17 +1,19 @@
 #include "app/startup_check.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/text_file.h"
 
 namespace app {
 
 std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest) {
     std::vector<std::string> images;
-    std::ifstream in(manifest);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!in || doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_array()) {
+    std::string text;
+    std::string error;
+    const bool read = engine::ReadTextFile(manifest, text, error);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!read || doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_array()) {
         engine::Log::Error("missing asset: " + manifest.string() + ": not a readable art manifest");
         return images;
     }

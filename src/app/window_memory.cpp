@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/text_file.h"
 
 namespace app {
 namespace {
@@ -70,23 +71,18 @@ std::filesystem::path WindowStateFile(const std::filesystem::path& dataFolder) {
 }
 
 std::optional<WindowState> ReadWindowState(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    constexpr std::streamsize kMaxBytes = 4096;  // the real file is a few lines
-    if (in) {
-        std::string buffer(kMaxBytes + 1, '\0');
-        in.read(buffer.data(), kMaxBytes + 1);
-        buffer.resize(static_cast<std::size_t>(in.gcount()));
-        text << buffer;
+    constexpr std::size_t kMaxBytes = 4096;  // the real file is a few lines
+    std::string text;
+    std::string fault;
+    engine::FileFault kind = engine::FileFault::None;
+    // A FIFO or a device in its place is put out of the way, so the next close
+    // writes a real file.
+    if (!engine::ReadDataFile(file, text, fault, kMaxBytes, &kind)) {
+        if (kind == engine::FileFault::Missing) return std::nullopt;
+        engine::Log::Warning("window: ignoring " + fault + "; the window opens at its default place");
+        return std::nullopt;
     }
-    std::string fault = !in.bad() ? "" : "cannot be read";
-    if (fault.empty() && text.str().size() > static_cast<std::size_t>(kMaxBytes)) {
-        fault = "is too long";
-    }
-    std::optional<WindowState> state;
-    if (fault.empty()) state = Parse(text.str(), fault);
+    std::optional<WindowState> state = Parse(text, fault);
     if (!state) {
         engine::Log::Warning("window: ignoring " + file.string() + " (" + fault +
                              "); the window opens at its default place");
@@ -98,6 +94,8 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& stat
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temporary = file.string() + ".new";
+    // Whatever sits there is replaced, never opened: a FIFO would hold the exit up.
+    std::filesystem::remove(temporary, ec);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << "# Plumora's window when it was last closed (delete to forget it)\n"

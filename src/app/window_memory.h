@@ -3,7 +3,9 @@
 // whether it was full screen. Kept in a small text file of its own in the
 // data folder, not in the preference store: it belongs to this desktop, not
 // to the player's progress. A missing file is a first start; a broken one is
-// ignored with a warning (and replaced at the next close).
+// ignored with a warning (and replaced at the next close); one that is not a
+// regular file (a FIFO, a link to a device) or far too long is also moved
+// aside as window.txt.broken.
 
 #include <filesystem>
 #include <optional>

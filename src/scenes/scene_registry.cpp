@@ -1,11 +1,10 @@
 #include "scenes/scene_registry.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/log.h"
 #include "engine/preference_store.h"
+#include "engine/text_file.h"
 #include "engine/world.h"
 #include "model/level_validator.h"
 #include "scenes/gameplay_scene.h"
@@ -20,18 +19,6 @@ struct Registered {
     GameContent content;
     std::unique_ptr<engine::PreferenceStore> ownStore;
 };
-
-bool ReadText(const std::filesystem::path& file, std::string& text, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = out.str();
-    return true;
-}
 
 bool LoadArt(const std::filesystem::path& assetDir, GameContent& content, std::string& error) {
     auto manifest = std::make_shared<ArtManifest>();
@@ -52,7 +39,9 @@ bool LoadArt(const std::filesystem::path& assetDir, GameContent& content, std::s
 
 bool LoadLevels(const std::filesystem::path& file, LoadedContent& loaded, std::string& error) {
     GameContent& content = loaded.content;
-    if (!ReadText(file, content.levelDocument, error)) return false;
+    if (!engine::ReadTextFile(file, content.levelDocument, error, engine::kLevelDocumentLimit)) {
+        return false;
+    }
     const model::ValidationReport report =
         model::ValidateLevelDocument(content.levelDocument, content.art.manifest->birdCount);
     for (const model::LevelIssue& issue : report.Soft()) {

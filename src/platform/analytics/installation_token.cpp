@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/text_file.h"
 #include "engine/world.h"
 #include "platform/analytics/local_analytics.h"
 #include "services/token_check.h"
@@ -26,15 +27,20 @@ bool LooksLikeToken(const std::string& text) {
 std::string InstallationToken::ReadOrMake() {
     if (folder.empty()) return {};
     const std::filesystem::path file = folder / kFileName;
-    {
-        std::ifstream in(file);
-        std::string text;
-        if (in && std::getline(in, text) && LooksLikeToken(text)) return text;
+    std::string text;
+    std::string error;
+    engine::FileFault fault = engine::FileFault::None;
+    if (engine::ReadDataFile(file, text, error, engine::kSmallFileLimit, &fault)) {
+        text = text.substr(0, text.find('\n'));
+        if (LooksLikeToken(text)) return text;
+    } else if (fault != engine::FileFault::Missing) {
+        engine::Log::Warning("installation token: ignoring " + error);
     }
     const std::string token = RandomHex(kTokenLength);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path temp = folder / (std::string(kFileName) + ".new");
+    std::filesystem::remove(temp, ec);  // replaced, never opened: it may be a FIFO
     {
         std::ofstream out(temp, std::ios::trunc);
         out << token << '\n';

@@ -4,6 +4,7 @@
 #include "platform/sdl/raster_store.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/text_file.h"
 #include "platform/system/side_work.h"
 
 namespace platform {
@@ -148,8 +150,15 @@ void RasterStore::Wait() {
 
 SDL_Surface* RasterStore::Find(const RasterId& id) const {
     const std::filesystem::path file = where / id.FileName();
-    File in(std::fopen(file.c_str(), "rb"));
-    if (!in) return nullptr;
+    // Only a regular file is read: a FIFO in the folder must not hold the start up.
+    engine::FileFault fault = engine::FileFault::None;
+    const int fd = engine::OpenRegularFile(file, fault);
+    if (fd < 0) return nullptr;
+    File in(::fdopen(fd, "rb"));
+    if (!in) {
+        ::close(fd);
+        return nullptr;
+    }
     Header h{};
     if (std::fread(&h, sizeof h, 1, in.get()) != 1 ||
         std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.document != id.document ||

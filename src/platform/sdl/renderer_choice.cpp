@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/text_file.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,19 @@ std::string Env(const char* name) {
 }
 
 const char* Name(RendererKind kind) { return kind == RendererKind::Gpu ? "gpu" : "software"; }
+
+// The file's lines; empty when it is missing or unusable. Anything but a
+// short regular file there (a FIFO, a link to a device) is moved aside with a
+// warning, and the question is asked again.
+std::string ReadAnswers(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kFileName;
+    std::string text;
+    std::string error;
+    engine::FileFault fault = engine::FileFault::None;
+    if (engine::ReadDataFile(file, text, error, engine::kSmallFileLimit, &fault)) return text;
+    if (fault != engine::FileFault::Missing) engine::Log::Warning("renderer: ignoring " + error);
+    return {};
+}
 
 // The child's whole life: one hidden window, one accelerated renderer.
 [[noreturn]] void AnswerInChild() {
@@ -74,7 +88,7 @@ std::string DisplayKey() {
 
 std::optional<RendererKind> RememberedRenderer(const std::filesystem::path& dataFolder,
                                                const std::string& displayKey) {
-    std::ifstream in(dataFolder / kFileName);
+    std::istringstream in(ReadAnswers(dataFolder));
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t tab = line.rfind('\t');
@@ -93,7 +107,7 @@ bool RememberRenderer(const std::filesystem::path& dataFolder, const std::string
     std::filesystem::create_directories(dataFolder, ec);
     std::vector<std::string> kept;
     {
-        std::ifstream in(dataFolder / kFileName);
+        std::istringstream in(ReadAnswers(dataFolder));
         std::string line;
         while (std::getline(in, line)) {
             if (line.rfind(displayKey + "\t", 0) != 0 && !line.empty()) kept.push_back(line);
@@ -103,6 +117,7 @@ bool RememberRenderer(const std::filesystem::path& dataFolder, const std::string
     // Written aside and renamed, so a crash never leaves half a file.
     const std::filesystem::path file = dataFolder / kFileName;
     const std::filesystem::path aside = dataFolder / (std::string(kFileName) + ".new");
+    std::filesystem::remove(aside, ec);  // replaced, never opened: it may be a FIFO
     {
         std::ofstream out(aside, std::ios::trunc);
         for (const std::string& line : kept) out << line << '\n';
