@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "levels/core/level_document.h"
-#include "levels/core/solver.h"
+#include "levels/core/board_search.h"
 
 namespace {
 

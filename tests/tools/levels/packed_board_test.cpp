@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/core/board_search.h"
 #include "levels/core/dealer.h"
-#include "levels/core/packed_board.h"
 #include "model/move_rule.h"
 #include "model_board.h"
 

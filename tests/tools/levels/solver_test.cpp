@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
+#include "levels/core/board_search.h"
 #include "levels/core/dealer.h"
-#include "levels/core/solver.h"
 #include "levels/core/tutorial_levels.h"
 #include "model_board.h"
 

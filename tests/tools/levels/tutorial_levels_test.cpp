@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/core/board_search.h"
 #include "levels/core/hint_scan.h"
-#include "levels/core/solver.h"
 #include "levels/core/tutorial_levels.h"
 #include "model/move_rule.h"
 #include "model_board.h"

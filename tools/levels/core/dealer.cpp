@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "levels/core/packed_board.h"
+#include "levels/core/board_search.h"
 
 namespace levels {
 namespace {

@@ -9,10 +9,10 @@
 #include <set>
 #include <vector>
 
+#include "levels/core/board_search.h"
 #include "levels/core/level_document.h"
 #include "levels/core/rating.h"
 #include "levels/core/schedule.h"
-#include "levels/core/solver.h"
 
 namespace levels {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/core/packed_board.h"
+#include "levels/core/board_search.h"
 
 namespace levels {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/core/packed_board.h"
+#include "levels/core/board_search.h"
 
 namespace levels {
 

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-#include "levels/core/packed_board.h"
-#include "levels/core/solver.h"
+#include "levels/core/board_search.h"
 
 namespace levels {
 

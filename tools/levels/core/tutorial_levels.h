@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "levels/core/packed_board.h"
+#include "levels/core/board_search.h"
 
 namespace levels {
 

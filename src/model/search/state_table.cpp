@@ -1,8 +1,8 @@
-#include "levels/core/state_table.h"
+#include "model/search/state_table.h"
 
 #include <bit>
 
-namespace levels {
+namespace model::search {
 namespace {
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -51,4 +51,4 @@ void StateTable::Grow() {
     for (std::uint32_t i = 0; i < nodes.size(); ++i) slots[SlotOf(nodes[i].key)] = i;
 }
 
-}  // namespace levels
+}  // namespace model::search

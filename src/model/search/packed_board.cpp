@@ -1,9 +1,9 @@
-#include "levels/core/packed_board.h"
+#include "model/search/packed_board.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace levels {
+namespace model::search {
 namespace {
 
 constexpr int Nibble(std::uint32_t word, int perch) {
@@ -40,25 +40,29 @@ const std::array<BoughTop, 1 << 16> kTops = [] {
     return tops;
 }();
 
-bool IsCompleteWord(std::uint16_t word) {
-    const int code = word & 0xF;
-    return code != 0 && word == code * 0x1111;
-}
-
 }  // namespace
+
+std::uint16_t PackRow(std::span<const int> row) {
+    std::uint16_t word = 0;
+    for (int p = 0; p < kPerches && p < static_cast<int>(row.size()); ++p) {
+        if (row[static_cast<std::size_t>(p)] < 0) break;
+        word |= static_cast<std::uint16_t>((row[static_cast<std::size_t>(p)] + 1) << (4 * p));
+    }
+    return word;
+}
 
 PackedBoard PackedBoard::FromRows(const std::vector<std::vector<int>>& rows) {
     PackedBoard board;
     board.count = static_cast<int>(std::min<std::size_t>(rows.size(), kMaxBoughs));
-    for (int b = 0; b < board.count; ++b) {
-        std::uint16_t word = 0;
-        const auto& row = rows[static_cast<std::size_t>(b)];
-        for (int p = 0; p < kPerches && p < static_cast<int>(row.size()); ++p) {
-            if (row[static_cast<std::size_t>(p)] < 0) break;
-            word |= static_cast<std::uint16_t>((row[static_cast<std::size_t>(p)] + 1) << (4 * p));
-        }
-        board.SetWord(b, word);
-    }
+    for (int b = 0; b < board.count; ++b)
+        board.SetWord(b, PackRow(rows[static_cast<std::size_t>(b)]));
+    return board;
+}
+
+PackedBoard PackedBoard::FromWords(std::span<const std::uint16_t> words) {
+    PackedBoard board;
+    board.count = static_cast<int>(std::min<std::size_t>(words.size(), kMaxBoughs));
+    std::copy_n(words.begin(), board.count, board.words.begin());
     return board;
 }
 
@@ -78,6 +82,11 @@ void PackedBoard::AddEmptyBough() {
 
 const BoughTop& PackedBoard::Top(std::uint16_t word) {
     return kTops[word];
+}
+
+bool PackedBoard::IsCompleteWord(std::uint16_t word) {
+    const int code = word & 0xF;
+    return code != 0 && word == code * 0x1111;
 }
 
 bool PackedBoard::IsWon() const {
@@ -161,4 +170,4 @@ void LegalMoves(const PackedBoard& board, std::vector<Move>& moves) {
     }
 }
 
-}  // namespace levels
+}  // namespace model::search

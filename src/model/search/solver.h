@@ -5,16 +5,20 @@
 // solution exists.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
-#include "levels/core/packed_board.h"
+#include "model/search/packed_board.h"
 
-namespace levels {
+namespace model::search {
 
 enum class SolveStatus { Solved, Unsolvable, LimitReached };
 
 struct SolveOptions {
     std::size_t maxStates = 6'000'000;  // distinct boards kept before giving up
+    // Room made at the start: the table doubles when it fills, and a
+    // doubling rehashes every board met so far at once.
+    std::size_t expectedStates = 1 << 12;
 };
 
 struct Solution {
@@ -37,6 +41,32 @@ int LowerBound(const PackedBoard& board);
 
 Solution Solve(const PackedBoard& start, const SolveOptions& options = {});
 
+// The same search, run a slice at a time: each Advance expands at most its
+// budget of boards and returns, so a frame can give it a few milliseconds
+// and carry on next frame. Any sequence of slices ends with exactly the
+// result Solve gives.
+class Search {
+public:
+    explicit Search(const PackedBoard& start, const SolveOptions& options = {});
+    ~Search();
+    Search(Search&&) noexcept;
+    Search& operator=(Search&&) noexcept;
+
+    // Takes up to `boards` boards from the queue; answers Done().
+    bool Advance(std::size_t boards);
+    bool Done() const { return done; }
+    // Final once Done; until then the figures so far, with status LimitReached.
+    const Solution& Result() const { return result; }
+
+private:
+    struct State;
+    void Finish();
+
+    std::unique_ptr<State> state;
+    Solution result;
+    bool done = false;
+};
+
 struct LevelVerdict {
     Solution plain;      // the boughs of the level only
     Solution withExtra;  // with the extra bough from the first move (if solved for)
@@ -50,4 +80,4 @@ struct LevelVerdict {
 LevelVerdict SolveLevel(const PackedBoard& level, bool compareExtra,
                         const SolveOptions& options = {});
 
-}  // namespace levels
+}  // namespace model::search

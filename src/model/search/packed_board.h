@@ -8,9 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-namespace levels {
+namespace model::search {
 
 inline constexpr int kPerches = 4;
 inline constexpr int kMaxBoughs = 12;      // slots on the board
@@ -42,6 +43,8 @@ public:
     PackedBoard() = default;
     // Rows of bird codes, perch 0 first (the level document's `values`).
     static PackedBoard FromRows(const std::vector<std::vector<int>>& rows);
+    // Words in boughID order; boughs past the twelfth are left out.
+    static PackedBoard FromWords(std::span<const std::uint16_t> words);
     std::vector<std::vector<int>> ToRows() const;
 
     int BoughCount() const { return count; }
@@ -52,6 +55,8 @@ public:
     void AddEmptyBough();
 
     static const BoughTop& Top(std::uint16_t word);
+    // Four birds of one code: the bough is complete and leaves the board.
+    static bool IsCompleteWord(std::uint16_t word);
     BoughTop TopOf(int bough) const { return Top(Word(bough)); }
     bool IsEmpty(int bough) const { return Word(bough) == 0; }
     bool IsFull(int bough) const { return Word(bough) >= 0x1000; }
@@ -77,9 +82,13 @@ private:
     int count = 0;
 };
 
+// One bough's word from its bird codes, perch 0 first; the first empty perch
+// (a negative code) ends the row.
+std::uint16_t PackRow(std::span<const int> row);
+
 // Legal moves of a board, one per (src, des), in identifier order.
 std::vector<Move> LegalMoves(const PackedBoard& board);
 // The same into `moves`, reusing its storage (hot loops).
 void LegalMoves(const PackedBoard& board, std::vector<Move>& moves);
 
-}  // namespace levels
+}  // namespace model::search

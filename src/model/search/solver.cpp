@@ -1,11 +1,11 @@
-#include "levels/core/solver.h"
+#include "model/search/solver.h"
 
 #include <algorithm>
 #include <array>
 
-#include "levels/core/state_table.h"
+#include "model/search/state_table.h"
 
-namespace levels {
+namespace model::search {
 namespace {
 
 // The moves worth searching. A bough's whole contents onto an empty bough
@@ -108,24 +108,43 @@ int LowerBound(const PackedBoard& board) {
     return bound;
 }
 
-Solution Solve(const PackedBoard& start, const SolveOptions& options) {
-    Solution result;
+struct Search::State {
+    PackedBoard start;
+    SolveOptions options;
     StateTable table;
     BucketQueue queue;
-    const int n = start.BoughCount();
-    queue.Push(LowerBound(start), {table.Insert({start.Key(), 0, 0, false}), 0});
     std::size_t successors = 0;
+};
 
+Search::Search(const PackedBoard& start, const SolveOptions& options)
+    : state(std::make_unique<State>(State{start, options, StateTable(options.expectedStates), BucketQueue(), 0})) {
+    state->queue.Push(LowerBound(start), {state->table.Insert({start.Key(), 0, 0, false}), 0});
+}
+
+Search::~Search() = default;
+Search::Search(Search&&) noexcept = default;
+Search& Search::operator=(Search&&) noexcept = default;
+
+bool Search::Advance(std::size_t boards) {
+    if (done) return true;
+    StateTable& table = state->table;
+    BucketQueue& queue = state->queue;
+    const int n = state->start.BoughCount();
     BucketQueue::Entry entry{};
-    while (queue.Pop(entry)) {
+    for (std::size_t taken = 0; taken < boards; ++taken) {
+        if (!queue.Pop(entry)) {
+            Finish();
+            return true;
+        }
         SearchNode& node = table.Node(entry.node);
         if (node.closed || node.g != entry.g) continue;  // superseded by a shorter path
         const PackedBoard board = PackedBoard::FromKey(node.key, n);
         if (board.IsWon()) {
             result.status = SolveStatus::Solved;
             result.minMoves = node.g;
-            result.moves = RecoverMoves(table, entry.node, start);
-            break;
+            result.moves = RecoverMoves(table, entry.node, state->start);
+            Finish();
+            return true;
         }
         node.closed = true;
         ++result.statesExplored;
@@ -145,18 +164,37 @@ Solution Solve(const PackedBoard& start, const SolveOptions& options) {
                 queue.Push(g + LowerBound(child), {known, g});
             }
         });
-        successors += static_cast<std::size_t>(children);
+        state->successors += static_cast<std::size_t>(children);
         if (children == 0) ++result.deadEnds;
-        if (table.Size() > options.maxStates) break;
+        if (table.Size() > state->options.maxStates) {
+            Finish();
+            return true;
+        }
     }
-    if (result.status != SolveStatus::Solved && table.Size() <= options.maxStates) {
+    result.statesSeen = table.Size();
+    return false;
+}
+
+// The figures of a finished search; its boards are let go at once, since a
+// finished search in the game can wait a long time before it is replaced.
+void Search::Finish() {
+    const StateTable& table = state->table;
+    if (result.status != SolveStatus::Solved && table.Size() <= state->options.maxStates) {
         result.status = SolveStatus::Unsolvable;
     }
     result.statesSeen = table.Size();
     if (result.statesExplored > 0) {
-        result.branching = static_cast<double>(successors) / result.statesExplored;
+        result.branching = static_cast<double>(state->successors) / result.statesExplored;
     }
-    return result;
+    state.reset();
+    done = true;
+}
+
+Solution Solve(const PackedBoard& start, const SolveOptions& options) {
+    Search search(start, options);
+    while (!search.Advance(static_cast<std::size_t>(-1))) {
+    }
+    return search.Result();
 }
 
 LevelVerdict SolveLevel(const PackedBoard& level, bool compareExtra, const SolveOptions& options) {
@@ -176,4 +214,4 @@ LevelVerdict SolveLevel(const PackedBoard& level, bool compareExtra, const Solve
     return verdict;
 }
 
-}  // namespace levels
+}  // namespace model::search

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "levels/core/packed_board.h"
+#include "model/search/packed_board.h"
 
-namespace levels {
+namespace model::search {
 
 struct SearchNode {
     StateKey key{};
@@ -40,4 +40,4 @@ private:
     std::size_t mask = 0;
 };
 
-}  // namespace levels
+}  // namespace model::search
