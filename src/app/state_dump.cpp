@@ -15,6 +15,7 @@
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/collaborators.h"
+#include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/screens_port.h"
 #include "play/view_calls.h"
@@ -122,6 +123,15 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
     return b;
 }
 
+// The move a hint press would make now, as the hint itself would choose it.
+json HintPlan(play::LoadLevel& flow) {
+    auto* guide = flow.gameObject().GetComponent<play::HintGuide>();
+    const std::optional<play::HintGuide::Plan> plan =
+        guide != nullptr ? guide->HintPlan() : std::nullopt;
+    if (!plan) return nullptr;
+    return {{"src", plan->src}, {"des", plan->des}};
+}
+
 // Where the tutorial hand points: the bough or the control it hangs under.
 json HandTarget(engine::World& world, const play::LoadLevel& flow) {
     const engine::GameObject* hand = flow.Hand();
@@ -200,8 +210,9 @@ json StateDump::Take() {
 
 void StateDump::Board(json& out) const {
     const play::LoadLevel* flow = play::LoadLevel::instance;
-    for (const char* key : {"level", "label", "map", "numBough", "numBoughToWin", "isAddBough",
-                            "steps", "numBirdFlying", "selected", "awaiting", "birds", "lit"})
+    for (const char* key :
+         {"level", "label", "map", "numBough", "numBoughToWin", "isAddBough", "steps",
+          "numBirdFlying", "selected", "awaiting", "birds", "lit", "hintPlan"})
         out[key] = nullptr;
     if (flow == nullptr) return;
     out["level"] = flow->currentLevel;
@@ -220,6 +231,7 @@ void StateDump::Board(json& out) const {
     out["awaiting"] = Awaiting();
     out["birds"] = SeatedBirds(*flow);
     out["lit"] = LitBoughs(*flow);
+    out["hintPlan"] = HintPlan(*play::LoadLevel::instance);
 }
 
 void StateDump::Controls(json& out) const {

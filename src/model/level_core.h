@@ -72,7 +72,16 @@ public:
 
     // The move the hint would play now, or nothing.
     std::optional<MoveStep> FindHintMove();
+    // The same, with every snapshot left as it was (for a look from outside
+    // the game, which must not change what the game does next).
+    std::optional<MoveStep> PeekHintMove();
+    // What a hint press does before it moves: on the undo lesson the hand
+    // starts towards the undo button, and the player's selection goes.
+    void PrepareHint();
+    // The hint: PrepareHint, then PlayScanMove, which starts the move
+    // FindHintMove finds as a tap would start it.
     void AutoMove();
+    void PlayScanMove();
 
 protected:
     std::vector<MoveStep> steps;

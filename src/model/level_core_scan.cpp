@@ -1,5 +1,7 @@
 // LevelCore: the dead-end decision and the hint, both built on the move scan.
 
+#include <vector>
+
 #include "model/bough_core.h"
 #include "model/level_core.h"
 #include "model/level_refs.h"
@@ -49,11 +51,41 @@ std::optional<MoveStep> LevelCore::FindHintMove() {
     return MoveScan::FindPlay(BoughsInPlay(), LastStep());
 }
 
-void LevelCore::AutoMove() {
+std::optional<MoveStep> LevelCore::PeekHintMove() {
+    struct Snapshot {
+        int topBirdType, numBirdInTop, endIndex, numEmptySlot;
+    };
+    std::vector<Snapshot> kept;
+    for (const BoughCore* b : BoughsInPlay()) {
+        if (b != nullptr)
+            kept.push_back({b->topBirdType, b->numBirdInTop, b->endIndex, b->numEmptySlot});
+    }
+    const std::optional<MoveStep> move = FindHintMove();
+    auto snapshot = kept.begin();
+    for (BoughCore* b : BoughsInPlay()) {
+        if (b == nullptr) continue;
+        b->topBirdType = snapshot->topBirdType;
+        b->numBirdInTop = snapshot->numBirdInTop;
+        b->endIndex = snapshot->endIndex;
+        b->numEmptySlot = snapshot->numEmptySlot;
+        ++snapshot;
+    }
+    return move;
+}
+
+void LevelCore::PrepareHint() {
     if (view != nullptr && currentLevel == kUndoTutorLevel && !view->DoneTutor()) {
         view->MoveHand(BoosterButton::undo);
     }
     if (view != nullptr) view->ReleaseSelection();
+}
+
+void LevelCore::AutoMove() {
+    PrepareHint();
+    PlayScanMove();
+}
+
+void LevelCore::PlayScanMove() {
     const std::optional<MoveStep> move = FindHintMove();
     if (move && view != nullptr) view->StartTransfer(*move->SrcBough(), *move->DesBough());
 }

@@ -10,6 +10,7 @@
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/collaborators.h"
+#include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/material_override.h"
 #include "play/screen_ratio.h"
@@ -62,6 +63,10 @@ void GameManager::Update() {
 
 void GameManager::HandleTap(engine::Vector2 screenPosition) {
     if (loadLevel == nullptr || loadLevel->IsReloading()) return;
+    // The hint is drawing the move it will make: the board holds still.
+    if (const auto* guide = loadLevel->gameObject().GetComponent<HintGuide>()) {
+        if (guide->Showing()) return;
+    }
     const engine::Camera* camera = world().mainCamera();
     if (camera == nullptr) return;
     const engine::Vector3 point = camera->ScreenToWorld(screenPosition);

@@ -159,6 +159,19 @@ engine::Template HandTemplate(const SceneArt& art) {
     };
 }
 
+engine::Template TrailLightTemplate(const SceneArt& art) {
+    return [art](engine::World& world, engine::Transform* parent) {
+        engine::GameObject* light = world.CreateObject("trail light", parent);
+        if (const ArtPart* part = art.manifest->Find("effect/finish/sparkle")) {
+            auto* sprite = light->AddComponent<engine::SpriteRenderer>();
+            sprite->sprite = part->path;
+            sprite->size = part->size;
+            sprite->sortingOrder = layout::kEffectOrder;
+        }
+        return light;
+    };
+}
+
 engine::Template MarkerTemplate(const SceneArt& art, const std::string& role) {
     return [art, role](engine::World& world, engine::Transform* parent) {
         engine::GameObject* marker = world.CreateObject(role, parent);

@@ -26,6 +26,8 @@ std::vector<play::BoughContent> BoughSkins(const SceneArt& art);
 
 // The hand: its origin is the fingertip, its first child the picture (pointing up).
 engine::Template HandTemplate(const SceneArt& art);
+// One light of the trail the hint draws along a flight: a sparkle, over the birds.
+engine::Template TrailLightTemplate(const SceneArt& art);
 // A legal (TrueBough) or illegal (FalseBough) marker.
 engine::Template MarkerTemplate(const SceneArt& art, const std::string& role);
 

@@ -8,6 +8,7 @@
 #include "play/ads_port.h"
 #include "play/collaborators.h"
 #include "play/event_names.h"
+#include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "services/app_lovin_initializer.h"
@@ -55,6 +56,17 @@ void ShowCount(engine::GameObject* button, int count) {
     }
 }
 
+// The move of a hint press: the move scan's, or with "Show me the way" on,
+// the first move of a shortest win, drawn first.
+void PlayHint(play::LoadLevel& level) {
+    auto* guide = level.gameObject().GetComponent<play::HintGuide>();
+    if (guide != nullptr && guide->ShowTheWay()) {
+        guide->PlayHint();
+    } else {
+        level.AutoMove();
+    }
+}
+
 }  // namespace
 
 void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
@@ -88,12 +100,12 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
 void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
     if (level.IsReloading()) return;
     if (NoAdsBuild(level)) {
-        level.AutoMove();
+        PlayHint(level);
         return;
     }
     level.TrackEvent(play::LevelEventName("HINT_LEVEL_", level.currentLevel));
     if (level.currentLevel == kHintLesson) {
-        level.AutoMove();
+        PlayHint(level);
         DestroyHandIf(level, ChildCount(level.hintButton) > 2);
         return;
     }
@@ -103,7 +115,7 @@ void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore
         return;
     }
     level.TrackEvent("BTN_HINT");
-    level.AutoMove();
+    PlayHint(level);
     ShowCount(level.hintButton, count - 1);
     state::Write(prefs, state::Keys::hint, count - 1);
 }

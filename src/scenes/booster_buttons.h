@@ -4,6 +4,9 @@
 // lessons, and the ad-free build makes all three free. An empty counter, or an
 // extra bough outside its lesson, asks the advert controller for a rewarded
 // video; the refill or the bough comes only if the video's reward arrives.
+// The hint's move is the move scan's, or with "Show me the way" on, the
+// first move of a shortest win (play::HintGuide); the counter, the videos and
+// the events are the same either way.
 
 namespace engine {
 class PreferenceStore;

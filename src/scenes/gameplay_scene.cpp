@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
+#include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "scenes/board_templates.h"
@@ -198,6 +199,9 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     engine::GameObject* flowObject = world.CreateObject("GameController");
     auto* level = flowObject->AddComponent<play::LoadLevel>();
     auto* game = flowObject->AddComponent<play::GameManager>();
+    auto* guide = flowObject->AddComponent<play::HintGuide>();
+    guide->level = level;
+    guide->trailLight = TrailLightTemplate(content.art);
 
     WireLevel(*level, content, objects);
     level->uiManager = screens;

@@ -59,6 +59,8 @@ struct Keys {
     static constexpr BoolKey audioMusic{"audio_music", true};
     static constexpr BoolKey audioSfx{"audio_sfx", true};
     static constexpr BoolKey audioVibrate{"audio_vibrate", true};
+    // The hint plays the first move of a shortest win and draws it first.
+    static constexpr BoolKey showWay{"show_way", false};
     static constexpr MarkerKey firstOpenSetting{"first_open_setting", KeyKind::integer};
     static constexpr MarkerKey firstClickSetting{"firstClickSetting", KeyKind::integer};
     static constexpr IntKey numGift{"num_gift", 0, 0, 5};     // gifts taken on currentDate
@@ -76,7 +78,7 @@ struct Keys {
     static constexpr std::int32_t itemTypeTheme = 1;
 
     // Every fixed key name with its kind (the item keys are built, see ItemKey).
-    static constexpr std::array<std::pair<std::string_view, KeyKind>, 20> all{{
+    static constexpr std::array<std::pair<std::string_view, KeyKind>, 21> all{{
         {currentLevel.name, KeyKind::integer},
         {currentGold.name, KeyKind::integer},
         {hint.name, KeyKind::integer},
@@ -89,6 +91,7 @@ struct Keys {
         {audioMusic.name, KeyKind::boolean},
         {audioSfx.name, KeyKind::boolean},
         {audioVibrate.name, KeyKind::boolean},
+        {showWay.name, KeyKind::boolean},
         {firstOpenSetting.name, firstOpenSetting.kind},
         {firstClickSetting.name, firstClickSetting.kind},
         {numGift.name, KeyKind::integer},

@@ -18,7 +18,7 @@ using testing::ScratchFolder;
 const std::vector<std::string> kDumpKeys = {
     "scene",    "time",          "progress",     "level",   "label",         "map",
     "numBough", "numBoughToWin", "isAddBough",   "steps",   "numBirdFlying", "selected",
-    "awaiting", "birds",         "lit",          "panels",        "popupShowing", "buttons", "hand",          "wallet",
+    "awaiting", "birds",         "lit",          "hintPlan",      "panels",        "popupShowing", "buttons", "hand",          "wallet",
     "prefs",    "theme",         "skin",         "music",   "rolls",         "gift",
     "ad",       "banner",        "events",       "sounds",  "messages",      "vibrations",
     "urls",     "revenue"};

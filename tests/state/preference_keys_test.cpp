@@ -28,6 +28,7 @@ TEST(PreferenceKeysTest, NamesAreTheSavedLiterals) {
         {Keys::audioMusic.name, "audio_music"},
         {Keys::audioSfx.name, "audio_sfx"},
         {Keys::audioVibrate.name, "audio_vibrate"},
+        {Keys::showWay.name, "show_way"},
         {Keys::firstOpenSetting.name, "first_open_setting"},
         {Keys::firstClickSetting.name, "firstClickSetting"},
         {Keys::numGift.name, "num_gift"},
@@ -56,6 +57,7 @@ TEST(PreferenceKeysTest, AFreshStoreReadsTheDefaults) {
     EXPECT_TRUE(Read(store, Keys::audioSfx));
     EXPECT_TRUE(Read(store, Keys::audioVibrate));
     EXPECT_FALSE(Read(store, Keys::darkTheme));
+    EXPECT_FALSE(Read(store, Keys::showWay));
     EXPECT_FALSE(Read(store, Keys::noAds));
     EXPECT_EQ(Read(store, Keys::currentDate), "");
     EXPECT_FALSE(Has(store, Keys::firstOpen));
