@@ -226,9 +226,13 @@ void Animator::Apply() {
     }
     // The driven parts' objects are asked for all at once, so that after a
     // drawn frame their cache misses overlap instead of coming one by one.
+    // Only parts still known to be there: after a rebuild the old ones are freed.
+    const std::uint64_t structure = root.world().structureVersion();
     for (std::size_t p = 0; p < partCount; ++p) {
         if (counts[p] == 0) continue;
-        if (const GameObject* target = parts_[p].lastFound()) Prefetch(&target->transform(), 2);
+        if (const GameObject* target = parts_[p].Cached(structure)) {
+            Prefetch(&target->transform(), 2);
+        }
     }
     for (std::size_t p = 0; p < partCount; ++p) {
         const std::int32_t n = counts[p];

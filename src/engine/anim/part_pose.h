@@ -44,9 +44,13 @@ public:
     // The last sample was neutral and the part has been left with the game's own
     // values: another neutral sample would change nothing, so it may be skipped.
     bool atRest() const { return atRest_; }
-    // The part found by the last Apply (it may have gone since): only for a
-    // prefetch hint.
-    const GameObject* lastFound() const { return found_; }
+    // The part found by the last Apply while the world's structure version is
+    // still the one it was found at (so it is still there), else nullptr: a part
+    // destroyed since, a rig rebuilt for a new skin, is never handed out, not
+    // even as a prefetch hint.
+    const GameObject* Cached(std::uint64_t structureVersion) const {
+        return structureVersion == foundAt ? found_ : nullptr;
+    }
 
 private:
     enum Channel : std::uint8_t {

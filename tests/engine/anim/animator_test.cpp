@@ -306,5 +306,25 @@ TEST_F(AnimatorTest, AColourReceiverAddedLaterAndARebuiltPartAreDriven) {
     EXPECT_NEAR(rebuilt->transform().localPosition().x, 0.75f, 1e-4);
 }
 
+// A rig rebuilt while its animator sleeps (a bough skin changed on a slot not
+// in use): the old parts are freed at the end of that frame, and when the slot
+// comes back the animator must reach only the new parts, never the freed ones
+// (the sanitizer build catches any touch of them).
+TEST_F(AnimatorTest, ARigRebuiltWhileTheAnimatorSleepsIsDrivenWithoutTouchingTheOldParts) {
+    animator->SetController(BirdController());
+    animator->Play("fly", 0.25f);
+    ASSERT_GT(wing->transform().localRotation(), 30.0f);
+    bird->SetActive(false);
+    wing->SetName("");
+    world.Destroy(wing);
+    GameObject* rebuilt = world.CreateObject("wing", &bird->transform());
+    RunFrames(2);  // the old wing is gone
+    bird->SetActive(true);
+    RunFrames(1);
+    EXPECT_NE(rebuilt->transform().localRotation(), 0.0f);
+    animator->Play("fly", 0.25f);
+    EXPECT_GT(rebuilt->transform().localRotation(), 30.0f);
+}
+
 }  // namespace
 }  // namespace engine::testing
