@@ -131,8 +131,15 @@ void RecallWindow(const std::optional<WindowState>& state, bool sizeGiven, bool 
     if (!fullscreenGiven) options.fullscreen = state->fullscreen;
 }
 
-WindowState StateOf(const platform::SdlWindow& window) {
-    return {window.windowedPosition(), window.windowedSize(), window.fullscreen()};
+platform::WindowPosition FrameCorner(platform::WindowPosition inside,
+                                     platform::FrameBorders frame) {
+    return {inside.x - frame.left, inside.y - frame.top};
+}
+
+WindowState StateOf(platform::SdlWindow& window) {
+    window.NoteWindowedGeometry();
+    return {FrameCorner(window.windowedPosition(), window.windowedBorders()),
+            window.windowedSize(), window.fullscreen()};
 }
 
 }  // namespace app

@@ -33,7 +33,14 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& stat
 // asked for on the command line wins over the remembered one.
 void RecallWindow(const std::optional<WindowState>& state, bool sizeGiven, bool fullscreenGiven,
                   platform::WindowOptions& options);
-// What to remember of a window being closed.
-WindowState StateOf(const platform::SdlWindow& window);
+// SDL reports a window's place as the corner of its inside, while a window
+// manager puts a new window's frame at the place SDL asks for (X11). So the
+// corner remembered is the frame's: the inside's would bring the window back
+// lower by its title bar at every start.
+platform::WindowPosition FrameCorner(platform::WindowPosition inside,
+                                     platform::FrameBorders frame);
+// What to remember of a window being closed; its geometry is noted once more
+// first, as the frame's size may have come after its last move.
+WindowState StateOf(platform::SdlWindow& window);
 
 }  // namespace app

@@ -79,6 +79,23 @@ TEST(WindowMemory, TheCommandLineWinsOverTheRememberedWindow) {
     EXPECT_EQ(first.logicalSize, (engine::ScreenSize{540, 1080}));
 }
 
+// A desktop with a window manager puts a new window's frame at the place
+// asked for and reports the place of the window's inside; over restarts the
+// window must come back where it was closed, whatever its frame.
+TEST(WindowMemory, AWindowReopensWhereItWasClosedWhateverItsFrame) {
+    for (const platform::FrameBorders frame :
+         {platform::FrameBorders{0, 0}, platform::FrameBorders{20, 0},
+          platform::FrameBorders{30, 4}}) {
+        platform::WindowPosition asked{50, 100};
+        for (int restart = 0; restart < 3; ++restart) {
+            const platform::WindowPosition inside{asked.x + frame.left, asked.y + frame.top};
+            asked = FrameCorner(inside, frame);
+            EXPECT_EQ(asked, (platform::WindowPosition{50, 100}))
+                << "frame " << frame.top << "," << frame.left << ", restart " << restart;
+        }
+    }
+}
+
 class WindowMemoryWindow : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }

@@ -105,6 +105,10 @@ void SdlWindow::NoteWindowedGeometry() {
     if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
     SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
     SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+    windowedBorders_ = {top, left};
 }
 
 void SdlWindow::SetIconFromSvg(const std::string& svgFile) {

@@ -21,6 +21,13 @@ struct WindowPosition {
     bool operator==(const WindowPosition&) const = default;
 };
 
+// How far a window manager's frame reaches beyond the window's inside, above
+// and to its left (0 where there is no frame, or the desktop does not say).
+struct FrameBorders {
+    int top = 0;
+    int left = 0;
+};
+
 // Below this the board and its buttons are too small to hit.
 inline constexpr engine::ScreenSize kMinimumWindowSize{320, 568};
 
@@ -30,7 +37,9 @@ struct WindowOptions {
     // Forces SDL's software renderer: what the benchmarks and screenshots use,
     // and where renderer_choice.h found no GPU.
     bool softwareRenderer = false;
-    // Top-left corner on the desktop; centred when empty or on no display.
+    // Where SDL asks the desktop to put the window: the top-left corner of its
+    // frame (X11 window managers place the frame there); centred when empty or
+    // on no display.
     std::optional<WindowPosition> position = std::nullopt;
     bool fullscreen = false;
 };
@@ -59,7 +68,9 @@ public:
     // Keeps the window's place and size while it is a window, not full screen,
     // maximised or minimised: what it should come back as next time.
     void NoteWindowedGeometry();
+    // The corner of the window's inside, as SDL reports it, and its frame then.
     WindowPosition windowedPosition() const { return windowedPosition_; }
+    FrameBorders windowedBorders() const { return windowedBorders_; }
     engine::ScreenSize windowedSize() const { return windowedSize_; }
 
     // The window's icon, from an SVG rendered at a size a window manager shows.
@@ -68,6 +79,7 @@ public:
 private:
     engine::ScreenSize logicalSize;
     WindowPosition windowedPosition_;
+    FrameBorders windowedBorders_;
     engine::ScreenSize windowedSize_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
