@@ -76,8 +76,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 std::string UsageText(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
-           "  --size WxH          window size in points (default 540x1080); its shape is the "
-           "game's\n"
+           "  --size WxH          window size in points; its shape is the game's (default: "
+           "the size\n"
+           "                      the window had when last closed, else 540x1080; "
+           "--screenshot: 540x1080)\n"
            "  --fullscreen        start full screen (F11 switches in the window)\n"
            "  --data-dir DIR      where the saved progress lives (default "
            "$XDG_DATA_HOME/plumora)\n"

@@ -52,6 +52,20 @@ TEST(CommandLine, HelpNamesEveryWindowAndHeadlessOptionOnItsOwnLine) {
     }
 }
 
+// The window opens at the size it had when it was last closed; 540x1080 is
+// only the first start's size (and the screenshot's), as --help must say.
+TEST(CommandLine, HelpGivesTheSizeTheWindowReallyOpensAt) {
+    ScratchFolder folder;
+    const testing::RunResult r = RunGame(folder, {"--help"});
+    const std::size_t at = r.out.find("  --size");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string entry = r.out.substr(at, r.out.find("\n  --", at + 1) - at);
+    EXPECT_NE(entry.find("last closed"), std::string::npos) << entry;
+    const engine::ScreenSize first = AppOptions{}.size;
+    const std::string firstSize = std::to_string(first.width) + "x" + std::to_string(first.height);
+    EXPECT_NE(entry.find("else " + firstSize), std::string::npos) << entry;
+}
+
 TEST(CommandLine, VersionIsTheProjectVersion) {
     ScratchFolder folder;
     const testing::RunResult r = RunGame(folder, {"--version"});
