@@ -88,14 +88,16 @@ struct EarlyWork {
 class WindowedGame {
 public:
     WindowedGame(const AppOptions& options, const std::filesystem::path& assets,
-                 bool softwareRenderer, EarlyWork early)
-        : early(std::move(early)),
+                 platform::RendererChoice rendererChoice, EarlyWork early)
+        : rendererChoice(std::move(rendererChoice)),
+          early(std::move(early)),
           assets(assets),
           dataFolder(platform::ResolveDataFolder(options.dataDir)),
           windowFile(dataFolder.empty() ? std::filesystem::path() : WindowStateFile(dataFolder)),
           platformServices(options, assets, RunKind::Window),
           router(world),
-          window(WindowOptionsFor(options, windowFile, softwareRenderer)),
+          window(WindowOptionsFor(options, windowFile,
+                                  this->rendererChoice.kind == platform::RendererKind::Software)),
           images(window.renderer(), assets / "art"),
           texts(window.renderer()),
           backend(window.renderer(), images, texts) {}
@@ -273,6 +275,7 @@ private:
             UpdateBarColour();
             const std::string& scene = world.scenes().GetActiveScene().name;
             startupTrace.Frame(scene);
+            AskRendererAfterFirstFrame();
             // Rasterised once the first frame shows: nobody looks at the icon before.
             if (!iconSet) {
                 window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
@@ -286,6 +289,15 @@ private:
         }
     }
 
+    // A display not asked before gets its renderer question once the first
+    // frame shows, and the answer is collected on a later frame, for the next
+    // start (renderer_choice.h).
+    void AskRendererAfterFirstFrame() {
+        if (!rendererChoice.question) return;
+        rendererChoice.question->Ask();
+        rendererChoice.RememberAnswer();
+    }
+
     // With real vsync the present has already waited for the display and
     // nothing is left to sleep. Drivers that only claim vsync (software, or
     // Mesa's llvmpipe under Xvfb) return at once and would spin the CPU.
@@ -296,6 +308,7 @@ private:
 
     // Destroyed in reverse: the world goes before the store and the sound it
     // may still write to or stop, the textures before their renderer.
+    platform::RendererChoice rendererChoice;  // its child ends with the game
     EarlyWork early;
     std::filesystem::path assets;
     std::filesystem::path dataFolder;
@@ -320,17 +333,17 @@ private:
 int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFolder) {
     // Before any thread starts (sdl_runtime.h).
     platform::NoComposeTable noCompose;
-    // Decided before SDL's video starts: the question is asked in a child process.
-    const std::optional<platform::RendererKind> renderer =
+    // Decided before SDL's video starts; a question still to ask has its child
+    // process forked here, and it asks after the first frame.
+    platform::RendererChoice renderer =
         platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
-    // After that question: its child process is forked, best with no other thread.
+    // After that fork, which is safe only with no other thread.
     EarlyWork early{&noCompose,
                     platform::StartAside([assetFolder] { return PrepareScenes(assetFolder); }),
                     platform::StartAside(platform::TextCache::FindFontFiles)};
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
-    WindowedGame game(options, assetFolder, renderer == platform::RendererKind::Software,
-                      std::move(early));
+    WindowedGame game(options, assetFolder, std::move(renderer), std::move(early));
     return game.Run();
 }
 

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -55,24 +54,6 @@ testing::RunResult RunWithDeadline(const ScratchFolder& folder, std::vector<std:
     return r;
 }
 
-// Lets the game ask its renderer question (which reads renderer.txt) while
-// alive; the test environment otherwise pins the software renderer.
-class RendererAsked {
-public:
-    RendererAsked() {
-        if (const char* value = std::getenv("SDL_RENDER_DRIVER")) saved = value;
-        unsetenv("SDL_RENDER_DRIVER");
-    }
-    ~RendererAsked() {
-        if (!saved.empty()) setenv("SDL_RENDER_DRIVER", saved.c_str(), 1);
-    }
-    RendererAsked(const RendererAsked&) = delete;
-    RendererAsked& operator=(const RendererAsked&) = delete;
-
-private:
-    std::string saved;
-};
-
 TEST(DataFilesProcess, TheWindowStartsPastFilesThatNeverEndAndSetsThemAside) {
     ScratchFolder folder;
     const std::filesystem::path data = folder.path() / "data";
@@ -84,7 +65,7 @@ TEST(DataFilesProcess, TheWindowStartsPastFilesThatNeverEndAndSetsThemAside) {
 
     testing::RunResult r;
     {
-        RendererAsked asked;
+        testing::RendererAsked asked;
         r = RunWithDeadline(folder, {"--data-dir", data.string()}, "analytics event PLAY_LEVEL");
     }
     ASSERT_EQ(r.status, 0) << "-1: it waited on a file\n" << r.err;

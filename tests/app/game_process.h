@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
@@ -51,6 +53,24 @@ inline pid_t SpawnGame(std::vector<std::string> args, const std::filesystem::pat
     }
     return pid;
 }
+
+// Lets the game ask its renderer question (which reads renderer.txt) while
+// alive; the test environment otherwise pins the software renderer.
+class RendererAsked {
+public:
+    RendererAsked() {
+        if (const char* value = std::getenv("SDL_RENDER_DRIVER")) saved = value;
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    ~RendererAsked() {
+        if (!saved.empty()) setenv("SDL_RENDER_DRIVER", saved.c_str(), 1);
+    }
+    RendererAsked(const RendererAsked&) = delete;
+    RendererAsked& operator=(const RendererAsked&) = delete;
+
+private:
+    std::string saved;
+};
 
 // Runs the game to its end and collects what it printed.
 inline RunResult RunGame(const ScratchFolder& folder, std::vector<std::string> args,

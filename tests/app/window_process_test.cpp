@@ -81,5 +81,29 @@ TEST(WindowProcess, ABrokenWindowFileIsIgnoredWithAWarningAndReplacedOnClose) {
     EXPECT_EQ(saved->size, (engine::ScreenSize{540, 1080}));
 }
 
+// A new player's first start draws its first frame before the renderer
+// question is even asked: the question's child waits for that frame, and its
+// answer, logged when collected, counts from the next start.
+TEST(WindowProcess, AFirstStartDrawsBeforeItAsksTheRendererQuestion) {
+    ScratchFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    setenv("PLUMORA_STARTUP_TRACE", "1", 1);
+    testing::RunResult r;
+    {
+        testing::RendererAsked asked;
+        r = RunWindowUntilClosed(folder, {"--data-dir", data.string()});
+    }
+    unsetenv("PLUMORA_STARTUP_TRACE");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t firstFrame = r.err.find("startup-trace: frame scene=Loading");
+    const std::size_t answer = r.err.find("renderer: this display draws best with");
+    ASSERT_NE(firstFrame, std::string::npos) << r.err;
+    ASSERT_NE(answer, std::string::npos) << "answered while the loading scene showed\n" << r.err;
+    EXPECT_LT(firstFrame, answer) << r.err;
+    EXPECT_NE(r.err.find("renderer: software"), std::string::npos)
+        << "the first start draws with the software renderer\n" << r.err;
+    EXPECT_NE(testing::ReadAll(data / "renderer.txt").find("\tsoftware"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app

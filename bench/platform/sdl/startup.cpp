@@ -173,13 +173,21 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
     const std::filesystem::path first = MakeFolder();
     const std::filesystem::path kept = MakeFolder();
     if (first.empty() || kept.empty()) return 1;
-    // A first launch ever (a fresh data folder), then the usual start.
-    const Launch fresh = Run(game, first, 0.2);
     std::vector<double> firstFrame, gamePlay, beyondDesign, firstCpu, gamePlayCpu, peak;
-    std::vector<double> floorFrame, floorCpu;
+    std::vector<double> floorFrame, floorCpu, coldFrame, coldGamePlay;
     const std::filesystem::path floor = FloorProgram();
     Run(game, kept, 0.2);  // the folder's own first launch is not the usual start
+    std::error_code ec;
     for (int i = 0; i < runs; ++i) {
+        // A new player's first launch ever: a fresh data folder each time,
+        // interleaved with the usual starts so both see the same machine.
+        const Launch cold = Run(game, first, 0.2);
+        std::filesystem::remove_all(first, ec);
+        std::filesystem::create_directory(first, ec);
+        if (cold.firstFrameMs && cold.gamePlayMs) {
+            coldFrame.push_back(*cold.firstFrameMs);
+            coldGamePlay.push_back(*cold.gamePlayMs);
+        }
         // Side by side with the game's launches, so both see the same machine.
         if (!floor.empty()) {
             const Launch f = Run(floor.string(), kept, 0.0, false);
@@ -197,7 +205,6 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
         gamePlayCpu.push_back(l.gamePlayCpuMs);
         peak.push_back(l.peakMiB);
     }
-    std::error_code ec;
     std::filesystem::remove_all(first, ec);
     if (firstFrame.empty()) {
         std::printf("start-up: the game did not start (is DISPLAY set? run under xvfb-run)\n");
@@ -221,10 +228,14 @@ int MeasureStartup(const std::string& game, int runs, double holdSeconds) {
     Print("  of which beyond the designed loading time", beyondDesign, "ms");
     Print("  CPU used by then", gamePlayCpu, "ms");
     Print("peak RSS at the first GamePlay frame", peak, "MiB");
-    std::printf(
-        "  first launch ever (fresh data folder, renderer asked in a child): first frame %.1f ms, "
-        "GamePlay %.1f ms\n",
-        fresh.firstFrameMs.value_or(-1.0), fresh.gamePlayMs.value_or(-1.0));
+    // Nothing remembered yet: no renderer answer, no kept first-frame pictures.
+    Print("first launch ever (fresh data folder) -> first frame", coldFrame, "ms",
+          kFirstFrameTargetMs);
+    if (!floorFrame.empty() && !coldFrame.empty()) {
+        std::printf("  ratio of the medians, first launch / floor: %.2f\n",
+                    Of(coldFrame).median / Of(floorFrame).median);
+    }
+    Print("  first launch ever -> first GamePlay frame", coldGamePlay, "ms");
 
     // Level 907 in play for a while: the peak memory of a real game.
     {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -127,39 +129,101 @@ bool RememberRenderer(const std::filesystem::path& dataFolder, const std::string
     return !ec;
 }
 
-std::optional<RendererKind> ProbeRendererInChild() {
-    const pid_t child = fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) AnswerInChild();
-    const auto deadline = std::chrono::steady_clock::now() + kProbeTimeout;
-    int status = 0;
-    pid_t done = 0;
-    while ((done = waitpid(child, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+RendererQuestion::RendererQuestion() {
+    // A socket pair rather than a pipe: sending to a child already gone then
+    // raises no SIGPIPE.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    child = fork();
+    if (child == 0) {
+        // Waits for the word: Ask() writes it, and an end of file (the game
+        // gone, or not asking after all) ends the child without a question.
+        close(ends[1]);
+        char word = 0;
+        ssize_t n = 0;
+        while ((n = read(ends[0], &word, 1)) < 0 && errno == EINTR) {
+        }
+        if (n != 1) _exit(0);
+        AnswerInChild();
     }
-    if (done == 0) {
+    close(ends[0]);
+    if (child < 0) {
+        close(ends[1]);
+        return;
+    }
+    go = ends[1];
+}
+
+RendererQuestion::~RendererQuestion() {
+    if (go >= 0) close(go);
+    if (child > 0) {
         kill(child, SIGKILL);
+        int status = 0;
         waitpid(child, &status, 0);
+    }
+}
+
+void RendererQuestion::Ask() {
+    if (go < 0) return;
+    // A child that is already gone is just not asked.
+    (void)send(go, "g", 1, MSG_NOSIGNAL);
+    close(go);
+    go = -1;
+    deadline = std::chrono::steady_clock::now() + kProbeTimeout;
+}
+
+std::optional<RendererKind> RendererQuestion::Poll() {
+    if (child <= 0 || !deadline) return std::nullopt;
+    int status = 0;
+    const pid_t done = waitpid(child, &status, WNOHANG);
+    if (done == 0) {
+        if (std::chrono::steady_clock::now() < *deadline) return std::nullopt;
+        kill(child, SIGKILL);  // stuck somewhere in a driver
+        waitpid(child, &status, 0);
+        child = -1;
         return std::nullopt;
     }
+    child = -1;
     if (done < 0 || !WIFEXITED(status)) return std::nullopt;
     if (WEXITSTATUS(status) == kGpuExit) return RendererKind::Gpu;
     if (WEXITSTATUS(status) == kSoftwareExit) return RendererKind::Software;
     return std::nullopt;
 }
 
-std::optional<RendererKind> ChooseRenderer(const std::filesystem::path& dataFolder) {
-    if (!Env("SDL_RENDER_DRIVER").empty()) return std::nullopt;
-    const std::string key = DisplayKey();
-    if (auto remembered = RememberedRenderer(dataFolder, key)) return remembered;
-    const std::optional<RendererKind> probed = ProbeRendererInChild();
-    if (!probed) return std::nullopt;
+std::optional<RendererKind> ProbeRendererInChild() {
+    RendererQuestion question;
+    question.Ask();
+    while (!question.finished()) {
+        if (auto answer = question.Poll()) return answer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
+
+bool RendererChoice::RememberAnswer() {
+    if (!question) return true;
+    const std::optional<RendererKind> answer = question->Poll();
+    if (!question->finished()) return false;
+    question.reset();
+    if (!answer) return true;
     engine::Log::Info(std::string("renderer: this display draws best with the ") +
-                      (*probed == RendererKind::Gpu ? "GPU" : "software renderer") +
-                      " (remembered in " + (dataFolder / kFileName).string() + ")");
-    RememberRenderer(dataFolder, key, *probed);
-    return probed;
+                      (*answer == RendererKind::Gpu ? "GPU" : "software renderer") +
+                      " (remembered in " + (dataFolder / kFileName).string() +
+                      (*answer == kind ? ")" : "; used from the next start)"));
+    RememberRenderer(dataFolder, displayKey, *answer);
+    return true;
+}
+
+RendererChoice ChooseRenderer(const std::filesystem::path& dataFolder) {
+    RendererChoice choice;
+    if (!Env("SDL_RENDER_DRIVER").empty()) return choice;
+    choice.dataFolder = dataFolder;
+    choice.displayKey = DisplayKey();
+    choice.kind = RememberedRenderer(dataFolder, choice.displayKey);
+    if (choice.kind) return choice;
+    choice.kind = RendererKind::Software;
+    choice.question = std::make_unique<RendererQuestion>();
+    return choice;
 }
 
 }  // namespace platform

@@ -7,12 +7,20 @@
 // short child process, and the answer is kept in the data folder; on a
 // machine with a real GPU the answer is "GPU" and the GPU renderer is used.
 //
-// Call before SDL's video is initialised (the child must not share the
-// parent's display connection).
+// A display not asked yet must not make a new player's first start slower
+// than the later ones: that run draws with SDL's software renderer, which
+// every display has, and the child asks only after the first frame; its
+// answer counts from the next start.
+//
+// Call ChooseRenderer before SDL's video is initialised and before any other
+// thread starts: the child is forked then (it must not share the parent's
+// display connection, and a fork is safe only from a single thread).
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,13 +45,49 @@ std::optional<RendererKind> RememberedRenderer(const std::filesystem::path& data
 bool RememberRenderer(const std::filesystem::path& dataFolder, const std::string& displayKey,
                       RendererKind kind);
 
-// Asks a child process whether an OpenGL renderer here runs on a GPU.
-// Nothing when it could not tell (no child, no window there, no answer in
-// time): the caller then decides in the process itself.
+// The question in a child process forked at once, which waits until Ask()
+// and then asks whether an OpenGL renderer here runs on a GPU. Destroying it
+// ends a child that has not answered.
+class RendererQuestion {
+public:
+    RendererQuestion();
+    ~RendererQuestion();
+    RendererQuestion(const RendererQuestion&) = delete;
+    RendererQuestion& operator=(const RendererQuestion&) = delete;
+
+    // Lets the child ask (once; later calls do nothing).
+    void Ask();
+    // The answer once the child has given it; nothing while it works, and
+    // nothing for good once finished() without one (no child, no window
+    // there, no answer in time).
+    std::optional<RendererKind> Poll();
+    bool finished() const { return child <= 0; }
+
+private:
+    int child = -1;
+    int go = -1;  // the socket end the child waits on
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+};
+
+// Asks at once and waits for the answer.
 std::optional<RendererKind> ProbeRendererInChild();
 
-// The remembered answer, else a probe remembered for next time. An explicit
-// SDL_RENDER_DRIVER is the player's choice: then nothing is decided here.
-std::optional<RendererKind> ChooseRenderer(const std::filesystem::path& dataFolder);
+struct RendererChoice {
+    // Nothing: SDL decides (an explicit SDL_RENDER_DRIVER is the player's choice).
+    std::optional<RendererKind> kind;
+    // The question for a display not asked yet, to Ask() after the first
+    // frame and remember with RememberAnswer; empty when the answer was known.
+    std::unique_ptr<RendererQuestion> question;
+    std::filesystem::path dataFolder;
+    std::string displayKey;
+
+    // Collects the question's answer, if there is one by now, and keeps it
+    // for the next start; true once nothing is left to ask.
+    bool RememberAnswer();
+};
+
+// The remembered answer; else the software renderer for this run, with the
+// question to ask after its first frame.
+RendererChoice ChooseRenderer(const std::filesystem::path& dataFolder);
 
 }  // namespace platform
