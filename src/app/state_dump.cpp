@@ -116,8 +116,10 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
         b["marker"] = Shown(play::view::Child(object, 1));
     } else if (name == "addbough") {
         b["marker"] = Shown(play::view::Child(object, 0));
-    } else if (name.rfind("buy ", 0) == 0 || name == "doublecoin" || name == "gift") {
-        // A shop row's price or videos watched; the amount a bonus button offers.
+    } else if (name.rfind("buy ", 0) == 0 || name == "doublecoin" || name == "gift" ||
+               name == "goldbar") {
+        // A shop row's price or videos watched; the amount a bonus button
+        // offers; the wallet as the gold bar shows it (it trails a payout).
         b["text"] = TextOrNull(object);
     }
     return b;

@@ -34,8 +34,12 @@ void DotIndicate::InitDot() {
 }
 
 void DotIndicate::SetIndicate(int count) {
-    numDot = count;
     if (prefs != nullptr) state::Write(*prefs, state::Keys::numGift, count);
+    ShowIndicate(count);
+}
+
+void DotIndicate::ShowIndicate(int count) {
+    numDot = count;
     if (count >= kGiftsPerDay) {
         play::view::SetInteractable(btnGetGift, false);
         if (RandomCoin::instance != nullptr) RandomCoin::instance->StopRandom();

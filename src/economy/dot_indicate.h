@@ -32,6 +32,8 @@ public:
     // Sets and saves the count and redraws; at five the gift button is
     // disabled and its roll stopped.
     void SetIndicate(int numDot);
+    // The same for a count saved already (with the gift's coins).
+    void ShowIndicate(int numDot);
 
 protected:
     void Start() override { InitDot(); }

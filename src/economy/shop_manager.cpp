@@ -112,16 +112,26 @@ void ShopManager::GetGift() {
     ads->ShowRewarded(kRewardDailyGift, RandomCoin::doubleCoin);
 }
 
-// A task, not a routine of the panel: closing the shop during the payout must
-// not lose coins the player watched a video for.
+// The gift's count and its coins are one change, saved with the reward: a
+// game closed while the box opens keeps both. The box and the coin burst
+// then only show it, in a task rather than a routine of the panel, so that
+// closing the shop meanwhile still ends on the right wallet.
 void ShopManager::StartDoubleCoin(int numcoin) {
-    world().RunTask(DoubleCoin(this, prefs, numcoin));
+    const int taken = DotIndicate::numDot + 1;
+    if (prefs != nullptr) {
+        prefs->SetInts({{state::Keys::numGift.name, taken},
+                        {state::Keys::currentGold.name, WalletWith(*prefs, numcoin)}});
+    }
+    world().RunTask(DoubleCoin(this, prefs, taken));
 }
 
 engine::Task ShopManager::DoubleCoin(engine::Handle<ShopManager> self,
-                                     engine::PreferenceStore* store, int numcoin) {
-    const int taken = DotIndicate::numDot + 1;
-    if (self->indicate != nullptr) self->indicate->SetIndicate(taken);
+                                     engine::PreferenceStore* store, int taken) {
+    if (self->indicate != nullptr) {
+        self->indicate->ShowIndicate(taken);
+    } else {
+        DotIndicate::numDot = taken;
+    }
     self->TrackEvent(FreeCoinEventName(taken));
     const int cooldown = GiftCooldownSeconds(taken);
     if (cooldown > 0 && self->giftCountdown != nullptr) {
@@ -137,11 +147,10 @@ engine::Task ShopManager::DoubleCoin(engine::Handle<ShopManager> self,
     }
     co_await engine::Wait::Seconds(kGiftCoins);
 
-    const std::int32_t total = store != nullptr ? PayIntoWallet(*store, numcoin) : 0;
     if (!self) co_return;
     play::view::SetActive(self->spawnCoin, false);
     play::view::SetTrigger(self->boxAnimator, "idle");
-    if (store != nullptr) ShowWallet(self->goldBar, total);
+    if (store != nullptr) ShowWallet(self->goldBar, ReadWallet(*store));
 }
 
 }  // namespace economy

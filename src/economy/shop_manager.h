@@ -57,7 +57,7 @@ public:
     void ChangeDarkLightState();
     // The gift button: a video worth the gift roll's amount showing now.
     void GetGift();
-    // Reward code 5.
+    // Reward code 5: the gift counted and paid at once, then shown.
     void StartDoubleCoin(int numcoin);
     // Selects theme `themeId` through its row (the switching rule's target).
     void SelectTheme(int themeId);
@@ -69,8 +69,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The gift `taken` of the day as the player sees it: dots, event, the
+    // cooldown, the box and the coin burst, then the saved wallet.
     static engine::Task DoubleCoin(engine::Handle<ShopManager> self, engine::PreferenceStore* store,
-                                   int numcoin);
+                                   int taken);
     void TrackEvent(const std::string& name);
 };
 

@@ -23,8 +23,10 @@ void VictoryBonus::OnClickDoubleCoin() {
 
 void VictoryBonus::StartDoubleCoin(int numcoin) {
     if (level == nullptr || paying) return;
+    paying = true;
+    PayIntoWallet(level->Prefs(), numcoin);
     SetInput(false);
-    StartCoroutine(DoubleCoin(numcoin));
+    StartCoroutine(DoubleCoin());
 }
 
 void VictoryBonus::SetInput(bool on) {
@@ -36,14 +38,13 @@ void VictoryBonus::SetInput(bool on) {
     }
 }
 
-engine::Routine VictoryBonus::DoubleCoin(int numcoin) {
-    paying = true;
+engine::Routine VictoryBonus::DoubleCoin() {
     play::view::SetActive(level->spawnCoin, true);
     play::view::PlayState(level->spawnCoin, "spawncoin");
     co_await engine::Wait::Seconds(kCoinBurst);
 
     play::view::SetActive(level->spawnCoin, false);
-    ShowWallet(level->goldBar, PayIntoWallet(level->Prefs(), numcoin));
+    ShowWallet(level->goldBar, ReadWallet(level->Prefs()));
     co_await engine::Wait::Seconds(kBeforeNextLevel);
 
     // The player may have gone on from the panel meanwhile (its own next button).

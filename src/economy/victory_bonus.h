@@ -1,9 +1,11 @@
 #pragma once
 // The victory panel's bonus: its press freezes the victory roll and asks for a
-// rewarded video worth the amount showing; the reward (code 4) turns input
-// off, bursts coins for 1 s, pays the amount into the wallet, waits 0.6 s and
-// starts the next level. A video closed early pays nothing and leaves the
-// panel as it was (the roll stays frozen; a new press asks for the same amount).
+// rewarded video worth the amount showing. The reward (code 4) pays the
+// amount into the wallet at once, so a game closed during what follows keeps
+// it; then input goes off, coins burst for 1 s, the gold bar shows the new
+// total, and 0.6 s later the next level starts. A video closed early pays
+// nothing and leaves the panel as it was (the roll stays frozen; a new press
+// asks for the same amount).
 
 #include "engine/component.h"
 #include "engine/routine.h"
@@ -32,7 +34,8 @@ public:
     bool Paying() const { return paying; }
 
 private:
-    engine::Routine DoubleCoin(int numcoin);
+    // The payout as the player sees it; the coins are saved already.
+    engine::Routine DoubleCoin();
     void SetInput(bool on);
 
     bool paying = false;

@@ -13,11 +13,15 @@ std::int32_t ReadWallet(const engine::PreferenceStore& prefs) {
     return state::Read(prefs, state::Keys::currentGold);
 }
 
-std::int32_t PayIntoWallet(engine::PreferenceStore& prefs, std::int32_t amount) {
+std::int32_t WalletWith(const engine::PreferenceStore& prefs, std::int32_t amount) {
     const std::int64_t sum = static_cast<std::int64_t>(ReadWallet(prefs)) + amount;
     const std::int64_t capped =
         sum < 0 ? 0 : std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max());
-    const auto total = static_cast<std::int32_t>(capped);
+    return static_cast<std::int32_t>(capped);
+}
+
+std::int32_t PayIntoWallet(engine::PreferenceStore& prefs, std::int32_t amount) {
+    const std::int32_t total = WalletWith(prefs, amount);
     state::Write(prefs, state::Keys::currentGold, total);
     return total;
 }

@@ -192,7 +192,7 @@ void LoadLevel::OnClickNextLevel() {
     isAddBough = false;
     view::PlayState(goldBar, "hide_gold_bar");
     LoadLevelData(currentLevel, false);
-    PayOwedLevelReward();
+    ShowUnshownReward();
     view::SetActive(victory, false);
     if (ScreensPort* screens = Screens()) screens->SetShopButtonSortingOrder(1);
     // The decorative bird of the victory display sits under the panel's first

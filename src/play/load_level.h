@@ -195,13 +195,18 @@ private:
     engine::Routine VictoryDisplay();
     void PlaceVictoryBird();
     void WriteGold(int gold);
-    // The coins of a win whose victory panel the rating popup replaced.
-    void PayOwedLevelReward();
+    // Saves the level just won with its coins, in one change.
+    void SaveWin();
+    // Coins saved with a win that the gold bar has not shown yet (the rating
+    // popup replaced the victory panel, or the panel was left early): shown.
+    void ShowUnshownReward();
     engine::GameObject* ButtonFor(model::BoosterButton button) const;
 
     std::unique_ptr<engine::PreferenceStore> memoryPrefs;
     bool reloading = false;
-    bool levelRewardOwed = false;
+    // The win's coins, saved but not yet shown: the gold bar trails the
+    // wallet by them until the victory display or the next level shows them.
+    int unshownReward = 0;
 };
 
 }  // namespace play

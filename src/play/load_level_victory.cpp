@@ -45,7 +45,7 @@ engine::Routine LoadLevel::CompletedLevel() {
     if (screens != nullptr) screens->SetShopButtonSortingOrder(kShopAbovePanel);
     TrackEvent(LevelEventName("WIN_LEVEL_", currentLevel));
     currentLevel = state::AddSaturated(currentLevel, 1);
-    state::Write(Prefs(), state::Keys::currentLevel, currentLevel);
+    SaveWin();
     AudioPort* audio = Audio();
     if (audio != nullptr && audio->vibrate() == 1 && world().services().vibrator != nullptr) {
         world().services().vibrator->Vibrate(kVibrateMillis);
@@ -59,8 +59,7 @@ engine::Routine LoadLevel::CompletedLevel() {
             screens->ShowRate();
             screens->SetLevelShowRate(state::AddSaturated(screens->levelShowRate(), 5));
             // The popup stands in for the victory panel, not for the win's coins:
-            // they are paid when the popup moves on to the next level.
-            levelRewardOwed = true;
+            // saved with the win, they are shown when the popup moves on.
             co_return;
         }
         if (InterstitialDue()) {
@@ -76,7 +75,8 @@ engine::Routine LoadLevel::VictoryDisplay() {
     view::SetActive(victory, true);
     view::PlayState(goldBar, "show_gold_bar");
     if (VictoryRollPort* roll = VictoryRoll()) roll->StartRandom();
-    WriteGold(state::Read(Prefs(), state::Keys::currentGold));
+    const int saved = state::Read(Prefs(), state::Keys::currentGold);
+    WriteGold(state::AddSaturated(saved, -unshownReward));
     view::PlayParticles(particleLeft);
     view::PlayParticles(particleRight);
     view::PlayParticles(particleTop);
@@ -86,21 +86,27 @@ engine::Routine LoadLevel::VictoryDisplay() {
     co_await engine::Wait::Seconds(kPanelStep);
 
     view::SetActive(spawnCoin, false);
-    const int gold =
-        state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
-    state::Write(Prefs(), state::Keys::currentGold, gold);
-    WriteGold(gold);
+    unshownReward = 0;
+    WriteGold(state::Read(Prefs(), state::Keys::currentGold));
     co_await engine::Wait::Seconds(kPanelStep);
     view::SetActive(nextLevel, true);
 }
 
-void LoadLevel::PayOwedLevelReward() {
-    if (!levelRewardOwed) return;
-    levelRewardOwed = false;
-    const int gold =
-        state::AddSaturated(state::Read(Prefs(), state::Keys::currentGold), kLevelReward);
-    state::Write(Prefs(), state::Keys::currentGold, gold);
-    WriteGold(gold);
+// The win and its coins are one change, saved at the win: a game closed
+// during the celebration, or while the rating popup has sent the player to
+// the store page, keeps both. The gold bar shows the coins arriving later.
+void LoadLevel::SaveWin() {
+    const int before = state::Read(Prefs(), state::Keys::currentGold);
+    const int gold = state::AddSaturated(before, kLevelReward);
+    Prefs().SetInts({{state::Keys::currentLevel.name, currentLevel},
+                     {state::Keys::currentGold.name, gold}});
+    unshownReward = gold - before;
+}
+
+void LoadLevel::ShowUnshownReward() {
+    if (unshownReward == 0) return;
+    unshownReward = 0;
+    WriteGold(state::Read(Prefs(), state::Keys::currentGold));
     view::PlayState(goldBar, "show_gold_bar");
 }
 

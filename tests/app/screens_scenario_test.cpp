@@ -99,7 +99,7 @@ constexpr const char* kWinLevelThreeBoard =
     "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
     "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n";
 
-TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndPaysTheWinWhenItMovesOn) {
+TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndShowsTheWinsCoinsWhenItMovesOn) {
     // A fresh scene has the popup due on reaching level 6: win level 1, jump
     // the saved level to 5 and win its board (past the document, record 3).
     const std::vector<json> d = Run(std::string(kStart) + kWinLevelOne +
@@ -110,7 +110,8 @@ TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndPaysTheWinWhenItMovesOn) {
                                     "press close-rate\nwait 1\ndump\n");
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["panels"], json::array({"rate"}));
-    EXPECT_EQ(d[0]["wallet"], 30) << "level 1's coins; level 5's are not paid yet";
+    EXPECT_EQ(d[0]["wallet"], 60) << "level 5's coins are saved with its win";
+    EXPECT_EQ(d[0]["buttons"]["goldbar"]["text"], "30") << "and not shown yet";
     EXPECT_EQ(d[0]["prefs"]["current_level"], 6);
     EXPECT_EQ(d[0]["buttons"]["ratenow"]["interactable"], false) << "no star chosen yet";
     EXPECT_EQ(d[1]["buttons"]["ratenow"]["interactable"], true);
@@ -121,7 +122,8 @@ TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndPaysTheWinWhenItMovesOn) {
     EXPECT_EQ(d[3]["panels"], json::array());
     EXPECT_EQ(d[3]["level"], 6);
     EXPECT_EQ(d[3]["label"], "LEVEL 6");
-    EXPECT_EQ(d[3]["wallet"], 60) << "the win's coins paid when the popup moved on";
+    EXPECT_EQ(d[3]["wallet"], 60) << "nothing more paid when the popup moved on";
+    EXPECT_EQ(d[3]["buttons"]["goldbar"]["text"], "60") << "the win's coins shown then";
 }
 
 TEST_F(ScreensScenario, TheLastLevelWonGoesOnPastTheLessonsUnderItsOwnNumber) {

@@ -1,5 +1,6 @@
-// The daily gift: five a day under "num_gift" for "current_date", each paid
-// 2.5 s after its reward with the amount showing at the press, cooldowns
+// The daily gift: five a day under "num_gift" for "current_date", each counted
+// and paid at its reward with the amount showing at the press (in one store
+// transaction) and shown on the gold bar 2.5 s later, cooldowns
 // between them counted only while the game runs, a new day starting again.
 
 #include <gmock/gmock.h>
@@ -36,8 +37,10 @@ TEST_F(EconomyScenario, TheFirstGiftOfTheDayPaysTheAmountShownAndStartsTheClock)
     EXPECT_EQ(d[1]["gift"]["interactable"], false);
     EXPECT_EQ(d[1]["prefs"]["num_gift"], 1);
     EXPECT_TRUE(Logged(d[1], "SHOP_FREECOIN_01"));
-    EXPECT_EQ(d[1]["wallet"], 0) << "the box opens first";
-    EXPECT_EQ(d[2]["wallet"], shown) << "the amount showing at the press";
+    EXPECT_EQ(d[1]["wallet"], shown) << "paid with its count, the amount showing at the press";
+    EXPECT_EQ(d[1]["buttons"]["goldbar"]["text"], "0") << "the box opens first";
+    EXPECT_EQ(d[2]["wallet"], shown);
+    EXPECT_EQ(d[2]["buttons"]["goldbar"]["text"], std::to_string(shown));
     EXPECT_EQ(d[2]["gift"]["countdown"], "00:01:28");
     EXPECT_EQ(d[3]["gift"], (nlohmann::json{{"dots", 1}, {"countdown", "00:00:01"},
                                             {"interactable", false}}));

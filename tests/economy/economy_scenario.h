@@ -10,14 +10,18 @@
 
 namespace economy::testing {
 
-inline app::testing::RunResult RunGame(const std::string& script) {
+inline app::testing::RunResult RunGame(const std::string& script, const app::HeadlessOptions& o) {
     RandomDoubleCoin::doubleCoin = 60;
     RandomCoin::doubleCoin = 50;
     DotIndicate::numDot = 0;
     ShopManager::instance = nullptr;
+    return app::testing::RunText(script, o);
+}
+
+inline app::testing::RunResult RunGame(const std::string& script) {
     app::HeadlessOptions o = app::testing::SmallGame();
     o.seed = 7;
-    return app::testing::RunText(script, o);
+    return RunGame(script, o);
 }
 
 // Level 1 of the small game played to its victory panel.

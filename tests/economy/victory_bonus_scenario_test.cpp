@@ -1,6 +1,6 @@
-// The victory bonus: the amount showing at the press is frozen, paid once after
-// the reward with the coin burst, and the next level follows; a video closed
-// early pays nothing and leaves the panel usable.
+// The victory bonus: the amount showing at the press is frozen, paid once at
+// the reward and shown after the coin burst, and the next level follows; a
+// video closed early pays nothing and leaves the panel usable.
 
 #include <set>
 
@@ -46,8 +46,10 @@ dump
     // More than two roll steps passed: a running roll would have moved on
     // at least once in a while; frozen, it stays.
     EXPECT_EQ(d[2]["rolls"]["victory"], frozen);
-    EXPECT_EQ(d[2]["wallet"], 30) << "the burst runs 1 s before the payout";
+    EXPECT_EQ(d[2]["wallet"], 30 + frozen) << "paid with the reward";
+    EXPECT_EQ(d[2]["buttons"]["goldbar"]["text"], "30") << "the burst runs 1 s before it shows";
     EXPECT_EQ(d[3]["wallet"], 30 + frozen);
+    EXPECT_EQ(d[3]["buttons"]["goldbar"]["text"], std::to_string(30 + frozen));
     EXPECT_EQ(d[3]["panels"], nlohmann::json::array({"victory"}))
         << "0.6 s pass before the next level";
     EXPECT_EQ(d[4]["panels"], nlohmann::json::array());

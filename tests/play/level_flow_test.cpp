@@ -119,7 +119,9 @@ TEST_F(LevelFlowTest, NextLevelLogsItsEventsAndClearsTheVictoryPanel) {
     EXPECT_EQ(BirdsInScene(), 8);
 }
 
-TEST_F(LevelFlowTest, VictoryShowsThePanelAtOnceAndPaysThirtyCoinsASecondLater) {
+// The coins are saved with the win, so a game closed during the celebration
+// keeps them; the gold bar shows them arriving a second after the panel.
+TEST_F(LevelFlowTest, VictorySavesThirtyCoinsWithTheWinAndShowsThemASecondAfterThePanel) {
     state::Write(prefs, state::Keys::currentGold, 100);
     Build(7, kTwoMoves);
     RunUntilIdle();
@@ -130,6 +132,8 @@ TEST_F(LevelFlowTest, VictoryShowsThePanelAtOnceAndPaysThirtyCoinsASecondLater) 
     Tap(0);
     while (!victory->activeSelf()) RunFrames(1);
     EXPECT_EQ(screens->shopOrders.back(), 14);
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 130);
     EXPECT_EQ(view::GetText(goldBar), "100");
     EXPECT_TRUE(spawnCoin->activeSelf());
     EXPECT_FALSE(nextLevel->activeSelf());
@@ -184,7 +188,10 @@ TEST_F(LevelFlowTest, AnInterstitialOpenedInTheLevelBlocksAnotherAtCompletion) {
     EXPECT_EQ(ads->interstitials, 0);
 }
 
-TEST_F(LevelFlowTest, TheRatingPopupReplacesThePanelAndTheReward) {
+// The rating popup stands in for the panel, not for the win's coins: they are
+// saved with the win (the popup may send the player out of the app, which a
+// phone may then end) and shown when the popup moves on.
+TEST_F(LevelFlowTest, TheRatingPopupReplacesThePanelAndTheWinsCoinsAreSavedWithTheWin) {
     Build(7, kTwoMoves);
     screens->showRateLevel = 8;
     RunUntilIdle();
@@ -192,9 +199,10 @@ TEST_F(LevelFlowTest, TheRatingPopupReplacesThePanelAndTheReward) {
     EXPECT_EQ(screens->rateShown, 1);
     EXPECT_EQ(screens->showRateLevel, 13);
     EXPECT_FALSE(victory->activeSelf());
-    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 0);
     EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
-    // The popup moving on (its close, or a rating) pays the win's coins, once.
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), LoadLevel::kLevelReward);
+    EXPECT_NE(view::GetText(goldBar), "30");
+    // The popup moving on (its close, or a rating) shows them, and pays nothing more.
     level->OnClickNextLevel();
     EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), LoadLevel::kLevelReward);
     EXPECT_EQ(view::GetText(goldBar), "30");

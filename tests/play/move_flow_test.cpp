@@ -65,15 +65,19 @@ TEST_F(MoveFlowTest, LevelPlayedByTapsEndsOnTheVictoryPanelWithThirtyCoins) {
     EXPECT_EQ(level->numBoughToWin, 0);
     EXPECT_TRUE(victory->activeSelf());
     EXPECT_FALSE(nextLevel->activeSelf());
-    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 0);
+    // The win and its coins are saved together at the win; the gold bar
+    // shows the coins arriving later.
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
+    EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 30);
+    EXPECT_EQ(view::GetText(goldBar), "0");
     RunSeconds(2.1);
     EXPECT_TRUE(Contains(analytics->events, "WIN_LEVEL_007"));
-    EXPECT_EQ(state::Read(prefs, state::Keys::currentLevel), 8);
     EXPECT_TRUE(victory->activeSelf());
     EXPECT_EQ(roll->rolls, 1);
     EXPECT_EQ(ads->interstitials, 0);  // the first level of a scene run offers none
     EXPECT_TRUE(Contains(audio->clips, "victory"));
-    // The wallet is paid 1 s after the panel shows, the next button 1 s later.
+    // The coins show 1 s after the panel, the next button 1 s later.
+    EXPECT_EQ(view::GetText(goldBar), "30");
     EXPECT_EQ(state::Read(prefs, state::Keys::currentGold), 30);
     EXPECT_TRUE(nextLevel->activeSelf());
 }
