@@ -23,7 +23,7 @@ std::vector<std::string> FixedNames() {
         "privacy",    "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
         "tab-themes", "close-ad"};
     for (int s = 1; s <= 5; ++s) names.push_back("star " + std::to_string(s));
-    for (const char* sw : {"music", "sfx", "vibrate", "darktheme"})
+    for (const char* sw : {"music", "sfx", "vibrate", "darktheme", "showway"})
         names.push_back(std::string("switch ") + sw);
     return names;
 }

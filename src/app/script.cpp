@@ -160,8 +160,9 @@ std::optional<std::string> CheckPress(const std::vector<std::string_view>& args)
         return std::nullopt;
     }
     if (name == "switch") {
-        if (extra != 1) return Count("press switch", "press switch music|sfx|vibrate|darktheme");
-        for (auto s : {"music", "sfx", "vibrate", "darktheme"}) {
+        if (extra != 1)
+            return Count("press switch", "press switch music|sfx|vibrate|darktheme|showway");
+        for (auto s : {"music", "sfx", "vibrate", "darktheme", "showway"}) {
             if (args[1] == s) return std::nullopt;
         }
         return "unknown switch '" + std::string(args[1]) + "'";

@@ -47,7 +47,7 @@ struct GamePlayObjects {
     engine::GameObject* setting = nullptr;  // the settings panel
     engine::GameObject* settingClose = nullptr;
     engine::GameObject* privacy = nullptr;
-    std::vector<engine::GameObject*> switches;  // music, sfx, vibrate, darktheme
+    std::vector<engine::GameObject*> switches;  // music, sfx, vibrate, showway, darktheme
     engine::GameObject* developerField = nullptr;
     engine::GameObject* noInternet = nullptr;
     std::vector<engine::GameObject*> noInternetClose;  // the cross and the OK button

@@ -11,27 +11,28 @@ namespace scenes::screens_layout {
 using engine::Vector2;
 
 // --- settings panel ------------------------------------------------------------
-inline constexpr Vector2 kSettingsCardSize{900.0f, 1060.0f};
-inline constexpr Vector2 kSettingsRibbonPosition{0.0f, 480.0f};
-inline constexpr Vector2 kSettingsClosePosition{400.0f, 480.0f};
-inline constexpr float kFirstRowY = 300.0f;
-inline constexpr float kRowPitch = 135.0f;
-inline constexpr float kIconX = -290.0f;
+inline constexpr Vector2 kSettingsCardSize{900.0f, 1280.0f};
+inline constexpr Vector2 kSettingsRibbonPosition{0.0f, 610.0f};
+inline constexpr Vector2 kSettingsClosePosition{400.0f, 610.0f};
+inline constexpr float kFirstRowY = 430.0f;
+inline constexpr float kRowPitch = 130.0f;
+inline constexpr float kIconX = -320.0f;
 inline constexpr Vector2 kIconSize{110.0f, 110.0f};
-inline constexpr float kLabelX = -200.0f;  // left edge of a row's label
-inline constexpr Vector2 kLabelSize{380.0f, 100.0f};
+inline constexpr float kLabelX = -250.0f;  // left edge of a row's label, up to the switch
+inline constexpr Vector2 kLabelSize{390.0f, 100.0f};
 inline constexpr float kSwitchX = 260.0f;
 inline constexpr Vector2 kSwitchSize{240.0f, 120.0f};  // a 48 dp target at least
 inline constexpr float kRowFontSize = 52.0f;
-inline constexpr Vector2 kPrivacyPosition{0.0f, -225.0f};
+inline constexpr float kLongRowFontSize = 42.0f;  // "Show me the way" within its label
+inline constexpr Vector2 kPrivacyPosition{0.0f, -250.0f};
 inline constexpr float kPrivacyFontSize = 46.0f;
 // The keyboard keys, left of where the dark theme switch's hint hand hangs.
-inline constexpr float kKeysFirstY = -312.0f;
+inline constexpr float kKeysFirstY = -365.0f;
 inline constexpr float kKeysPitch = 36.0f;
 inline constexpr float kKeysX = -110.0f;
 inline constexpr Vector2 kKeysSize{560.0f, 36.0f};
 inline constexpr float kKeysFontSize = 30.0f;
-inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -448.0f};
+inline constexpr Vector2 kDeveloperFieldPosition{0.0f, -540.0f};
 inline constexpr Vector2 kDeveloperFieldSize{480.0f, 80.0f};
 inline constexpr float kDeveloperFontSize = 40.0f;
 

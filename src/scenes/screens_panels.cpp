@@ -1,4 +1,4 @@
-// The settings panel (four switches, the privacy page, the developer level
+// The settings panel (five switches, the privacy page, the developer level
 // field of the ad-free build), the no-internet panel and the banner's place.
 
 #include <array>
@@ -30,12 +30,16 @@ struct SwitchRow {
     const char* label;
     const char* iconOn;
     const char* iconOff;  // empty: the on picture greyed
+    float fontSize = sl::kRowFontSize;
 };
 
-constexpr std::array<SwitchRow, 4> kRows{{
+constexpr std::array<SwitchRow, 5> kRows{{
     {"music", "Music", "ui/icon/music", ""},
     {"sfx", "Sounds", "ui/icon/sfx", ""},
     {"vibrate", "Vibration", "ui/icon/vibration", ""},
+    // The hint's own bulb: the hint shows the way.
+    {"showway", "Show me the way", "ui/booster/hint", "", sl::kLongRowFontSize},
+    // Last: its hint hand hangs below it, over no other row.
     {"darktheme", "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
 }};
 
@@ -56,8 +60,7 @@ engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& cont
 
     const float labelCentre = sl::kLabelX + sl::kLabelSize.x * 0.5f;
     engine::Text* label = Label(world, card, std::string("label_") + row.name, row.label,
-                                sl::kRowFontSize, layout::kPanelText, {labelCentre, y},
-                                sl::kLabelSize);
+                                row.fontSize, layout::kPanelText, {labelCentre, y}, sl::kLabelSize);
     label->alignment = engine::TextAlign::Left;
 
     const engine::Vector2 at{sl::kSwitchX, y};
@@ -118,8 +121,8 @@ void BuildSettings(engine::World& world, const GameContent& content, GamePlayObj
     objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPrivacyFontSize;
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const float y = sl::kKeysFirstY - static_cast<float>(i) * sl::kKeysPitch;
-        Label(world, card, "keys", kKeys[i], sl::kKeysFontSize, layout::kPanelText,
-              {sl::kKeysX, y}, sl::kKeysSize)
+        Label(world, card, "keys", kKeys[i], sl::kKeysFontSize, layout::kPanelText, {sl::kKeysX, y},
+              sl::kKeysSize)
             ->alignment = engine::TextAlign::Left;
     }
     objects.developerField = BuildDeveloperField(world, content, card);
@@ -141,9 +144,8 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
     engine::GameObject* icon = Element(world, card, "icon", layout::kCentre,
                                        sl::kNoInternetIconPosition, sl::kNoInternetIconSize);
     Picture(*icon, content.art.Ui("ui/icon/no_internet"));
-    Label(world, card, "message", "Check your connection and try again.",
-          sl::kNoInternetFontSize, layout::kPanelText, sl::kNoInternetTextPosition,
-          sl::kNoInternetTextSize);
+    Label(world, card, "message", "Check your connection and try again.", sl::kNoInternetFontSize,
+          layout::kPanelText, sl::kNoInternetTextPosition, sl::kNoInternetTextSize);
     engine::GameObject* cross = CloseButton(world, content, card, "close-nointernet");
     cross->GetComponent<engine::UIRect>()->anchoredPosition = sl::kSmallClosePosition;
     engine::GameObject* ok = WideButton(world, content, card, "ok-nointernet", "ui/button/green",
@@ -156,9 +158,8 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
 // The place the advert banner takes along the bottom edge (the local ad
 // service draws the strip itself): an empty, see-through rect that stops no tap.
 void BuildBannerPlace(engine::World& world, GamePlayObjects& objects) {
-    engine::GameObject* banner =
-        Element(world, objects.hud->transform(), "banner_view", layout::kBottom,
-                sl::kBannerPosition, sl::kBannerSize);
+    engine::GameObject* banner = Element(world, objects.hud->transform(), "banner_view",
+                                         layout::kBottom, sl::kBannerPosition, sl::kBannerSize);
     Picture(*banner, "", engine::Color::Clear())->raycastTarget = false;
     banner->SetActive(false);
     objects.bannerView = banner;

@@ -20,12 +20,13 @@ namespace {
 // An audio row's picture drawn in grey while its switch is off.
 constexpr engine::Color kIconOffTint{0.55f, 0.55f, 0.6f, 0.85f};
 
-// The key each name stands for; a name outside the four controls nothing.
+// The key each name stands for; a name outside the five controls nothing.
 const char* KeyFor(const std::string& name) {
     if (name == "music") return "audio_music";
     if (name == "sfx") return "audio_sfx";
     if (name == "vibrate") return "audio_vibrate";
     if (name == "darktheme") return "darktheme";
+    if (name == "showway") return state::Keys::showWay.name.data();
     return nullptr;
 }
 
@@ -47,6 +48,8 @@ void Switch::InitState() {
         engine::Log::Warning("Switch " + name + ": no preference store; it shows its last state");
     } else if (name == "music" || name == "sfx" || name == "vibrate") {
         isChecked = prefs->GetInt(KeyFor(name), 1) == 1;
+    } else if (name == "showway") {
+        isChecked = state::Read(*prefs, state::Keys::showWay);
     } else if (name == "darktheme") {
         if (!state::Has(*prefs, state::Keys::firstOpenSetting) && !hand && handPrefab) {
             engine::GameObject* created = world().Instantiate(handPrefab, &transform());
@@ -124,6 +127,9 @@ void Switch::setCheck(bool checked) {
         if (audioManager != nullptr) audioManager->SetVibrate(checked ? 1 : 0);
         if (checked) Vibrator::Vibrate(world(), kVibrateSample);
         TrackEvent(checked ? "BTN_VIBRATE_ON" : "BTN_VIBRATE_OFF");
+    } else if (name == "showway") {
+        // The hint reads the key at each press and plans while it is on.
+        TrackEvent(checked ? "BTN_SHOW_WAY_ON" : "BTN_SHOW_WAY_OFF");
     } else {
         if (play::ScreensPort* screens = play::FindScreens(world())) screens->SetDarkTheme(checked);
         TrackEvent(checked ? "BUTTON_DARKTHEME" : "BUTTON_LIGHTTHEME");

@@ -1,7 +1,7 @@
 #pragma once
 // The on/off control of the settings panel (and of the shop's dark-theme
 // switch): its `name` decides which preference it shows and changes — "music",
-// "sfx", "vibrate" or "darktheme". A change is saved at once, applied to the
+// "sfx", "vibrate", "darktheme" or "showway" (the hint shows the way). A change is saved at once, applied to the
 // live sound player or theme, and logged. The dark-theme switch carries a
 // pointing hand until the player first presses it.
 

@@ -1,5 +1,6 @@
 // The settings switch on its own: the dark theme's clock default when nothing
-// was saved, its hint hand, and what each press writes.
+// was saved, its hint hand, what each press writes, and "Show me the way",
+// off until it is switched on.
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,11 @@ TEST_F(SwitchTest, TheHandStaysUntilTheDarkThemeSwitchIsFirstPressed) {
     RunFrames(1);
     ASSERT_TRUE(theme->hand);
     EXPECT_FALSE(music->hand) << "only the dark theme switch carries the hint";
-    EXPECT_TRUE(theme->hand->transform().GetChild(0)->gameObject()
-                    .GetComponent<engine::SpriteRenderer>()->flipX);
+    EXPECT_TRUE(theme->hand->transform()
+                    .GetChild(0)
+                    ->gameObject()
+                    .GetComponent<engine::SpriteRenderer>()
+                    ->flipX);
     music->OnClickButton();
     EXPECT_TRUE(theme->hand);
     EXPECT_FALSE(state::Has(prefs, state::Keys::firstOpenSetting));
@@ -84,6 +88,22 @@ TEST_F(SwitchTest, TheHandStaysUntilTheDarkThemeSwitchIsFirstPressed) {
     Switch* later = Make("darktheme");
     RunFrames(1);
     EXPECT_FALSE(later->hand) << "the hint never comes back";
+}
+
+TEST_F(SwitchTest, ShowMeTheWayIsOffUntilSwitchedOnAndKeepsWhatWasChosen) {
+    Switch* control = Make("showway");
+    RunFrames(1);
+    EXPECT_FALSE(control->IsChecked()) << "absent reads as off";
+    EXPECT_EQ(Shown(control), "off");
+    control->OnClickButton();
+    EXPECT_EQ(prefs.GetInt("show_way", -1), 1);
+    EXPECT_EQ(Shown(control), "on");
+    Switch* again = Make("showway");
+    RunFrames(1);
+    EXPECT_TRUE(again->IsChecked()) << "a new panel shows what was saved";
+    again->OnClickButton();
+    EXPECT_EQ(prefs.GetInt("show_way", -1), 0);
+    EXPECT_FALSE(again->hand) << "no hint hand on this switch";
 }
 
 }  // namespace
