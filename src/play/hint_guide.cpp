@@ -51,14 +51,7 @@ bool HintGuide::ExtraBoughOffered() const {
 
 void HintGuide::Update() {
     if (level == nullptr) return;
-    if (!ShowTheWay()) {
-        if (wasOn) planner = model::HintPlanner();  // its boards go with it
-        wasOn = false;
-        return;
-    }
-    wasOn = true;
-    const model::search::PackedBoard now = BoardNow();
-    if (pointingHand && !(now == pointedBoard)) {
+    if (pointingHand && !(BoardNow() == pointedBoard)) {
         // The player took the way out (or another): the hand has said its piece.
         if (level->hand.Get() == pointingHand.Get()) {
             world().Destroy(pointingHand.Get());
@@ -66,7 +59,13 @@ void HintGuide::Update() {
         }
         pointingHand.Reset();
     }
-    planner.Follow(now, ExtraBoughOffered());
+    if (!ShowTheWay()) {
+        if (wasOn) planner = model::HintPlanner();  // its boards go with it
+        wasOn = false;
+        return;
+    }
+    wasOn = true;
+    planner.Follow(BoardNow(), ExtraBoughOffered());
     planner.Advance(model::HintPlanner::kBoardsPerFrame * (showing ? kWaitingSlices : 1));
 }
 

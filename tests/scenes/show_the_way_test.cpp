@@ -195,7 +195,8 @@ TEST_F(ShowTheWayTest, ALostBoardSaysSoAndPointsAtTheExtraBoughThatSavesIt) {
 }
 
 // Level 490 (twelve boughs, no room for the extra one) after 8 -> 10 and
-// 6 -> 10: only undo saves it. The hand goes once the board has changed.
+// 6 -> 10: only undo saves it. The hand goes once the board has changed,
+// even when the option was switched off meanwhile.
 TEST_F(ShowTheWayTest, ABoardOnlyUndoSavesPointsAtUndoUntilTheBoardChanges) {
     Start(490, true);
     PlayMoves({{8, 10}, {6, 10}});
@@ -205,6 +206,7 @@ TEST_F(ShowTheWayTest, ABoardOnlyUndoSavesPointsAtUndoUntilTheBoardChanges) {
     EXPECT_EQ(HandButton(), Level().undoButton);
     EXPECT_EQ(Level().Steps().size(), 2u);
 
+    state::Write(prefs, state::Keys::showWay, false);
     ASSERT_TRUE(engine::TapControl(*world, "undo"));
     RunFrames(2);
     RunUntilIdle();
