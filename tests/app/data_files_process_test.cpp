@@ -24,7 +24,10 @@ using Clock = std::chrono::steady_clock;
 // asks it to quit as a desktop would; killed when it does not answer in time.
 testing::RunResult RunWithDeadline(const ScratchFolder& folder, std::vector<std::string> args,
                                    const std::string& until) {
-    const std::filesystem::path err = folder.path() / "stderr.txt";
+    // A file of its own per run: a previous run's log must not pass for this one's.
+    static int runs = 0;
+    const std::filesystem::path err =
+        folder.path() / ("stderr-" + std::to_string(++runs) + ".txt");
     const pid_t pid = testing::SpawnGame(std::move(args), "/dev/null", "/dev/null", err);
     testing::RunResult r;
     if (pid <= 0) return r;
@@ -47,8 +50,8 @@ testing::RunResult RunWithDeadline(const ScratchFolder& folder, std::vector<std:
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         r.status = -1;  // it waited on something for good
-    } else if (WIFEXITED(status)) {
-        r.status = WEXITSTATUS(status);
+    } else {
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;  // -2: ended by a signal
     }
     r.err = testing::ReadAll(err);
     return r;
@@ -78,6 +81,30 @@ TEST(DataFilesProcess, TheWindowStartsPastFilesThatNeverEndAndSetsThemAside) {
             << name << " is set aside";
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "window.txt")) << "written on close";
+}
+
+// The first frame's kept rasters: a FIFO in place of one of them, or of the
+// name a raster is written to before it is renamed into place.
+TEST(DataFilesProcess, TheWindowStartsAndClosesPastFifosAmongTheKeptRasters) {
+    ScratchFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    ASSERT_EQ(RunWithDeadline(folder, {"--data-dir", data.string()}, "analytics event PLAY_LEVEL")
+                  .status,
+              0);
+    std::vector<std::filesystem::path> rasters;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "start-rasters")) {
+        rasters.push_back(entry.path());
+    }
+    ASSERT_GE(rasters.size(), 2u);
+    std::filesystem::remove(rasters[0]);
+    ASSERT_EQ(mkfifo(rasters[0].c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((rasters[1].string() + ".new").c_str(), 0600), 0);
+    std::filesystem::remove(rasters[1]);  // rasterised again and written through that name
+
+    const testing::RunResult r =
+        RunWithDeadline(folder, {"--data-dir", data.string()}, "analytics event PLAY_LEVEL");
+    EXPECT_EQ(r.status, 0) << "-1: it waited on a file\n" << r.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(rasters[1])) << "written again on close";
 }
 
 struct ContentCase {

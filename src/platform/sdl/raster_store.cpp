@@ -72,6 +72,8 @@ bool Write(const std::filesystem::path& file, const RasterId& id, SDL_Surface* s
     std::filesystem::path aside = file;
     aside += ".new";
     bool ok = true;
+    std::error_code ec;
+    std::filesystem::remove(aside, ec);  // replaced, never opened: it may be a FIFO
     {
         File out(std::fopen(aside.c_str(), "wb"));
         if (!out) return false;
@@ -83,7 +85,6 @@ bool Write(const std::filesystem::path& file, const RasterId& id, SDL_Surface* s
         ok = ok && std::fwrite(&sum, sizeof sum, 1, out.get()) == 1;
         ok = std::fflush(out.get()) == 0 && ok;
     }
-    std::error_code ec;
     // Renamed whole into place, so a reader never sees half a file.
     if (ok) std::filesystem::rename(aside, file, ec);
     if (!ok || ec) std::filesystem::remove(aside, ec);
