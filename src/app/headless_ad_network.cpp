@@ -1,7 +1,5 @@
 #include "app/headless_ad_network.h"
 
-#if PLUMORA_HAVE_SERVICES
-
 #include "engine/log.h"
 #include "services/app_lovin_initializer.h"
 
@@ -185,5 +183,3 @@ void HeadlessAppOpenService::Deliver() {
 }
 
 }  // namespace app
-
-#endif

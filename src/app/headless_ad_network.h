@@ -12,19 +12,14 @@
 #include <vector>
 
 #include "app/ad_fill.h"
-
-#if PLUMORA_HAVE_SERVICES
 #include "platform/ads/ad_event_queue.h"
 #include "platform/ads/house_ads.h"
 #include "services/ad_mediation.h"
 #include "services/app_open_service.h"
-#endif
 
 namespace app {
 
 enum class FullScreenAd { Interstitial, Rewarded, AppOpen };
-
-#if PLUMORA_HAVE_SERVICES
 
 class HeadlessAppOpenService;
 
@@ -95,7 +90,5 @@ private:
     bool showing_ = false;
     std::vector<std::function<void()>> queued;
 };
-
-#endif
 
 }  // namespace app

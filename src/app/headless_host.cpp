@@ -1,23 +1,12 @@
 #include "app/headless_host.h"
 
-#include <limits>
-
-#include "app/scene_registry.h"
 #include "app/services.h"
 #include "engine/log.h"
-#include "engine/text_file.h"
-#include "model/level_validator.h"
 #include "platform/sdl/headless_frame.h"
 #include "platform/sdl/sdl_runtime.h"
 #include "platform/store/sqlite_preference_store.h"
 #include "platform/system/system_local_clock.h"
-
-#if PLUMORA_HAVE_SCENES
 #include "scenes/scene_registry.h"
-#endif
-#if PLUMORA_HAVE_SERVICES
-#include "services/app_lovin_initializer.h"
-#endif
 
 namespace app {
 namespace {
@@ -39,26 +28,6 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& 
     return std::make_unique<platform::SqlitePreferenceStore>(std::move(o));
 }
 
-#if !PLUMORA_HAVE_SCENES
-// Without the game's scenes nothing else reads the level document, so a
-// broken one is at least refused here rather than silently ignored.
-bool CheckLevelDocument(const std::filesystem::path& file, std::string& error) {
-    std::string text;
-    if (!engine::ReadTextFile(file, text, error, engine::kLevelDocumentLimit)) {
-        error = "cannot read level document " + error;
-        return false;
-    }
-    // The count of bird templates belongs to the scenes; only the shape is checked.
-    const model::ValidationReport report =
-        model::ValidateLevelDocument(text, std::numeric_limits<int>::max());
-    for (const model::LevelIssue& issue : report.Hard()) {
-        error = "level document " + file.string() + " refused: " + issue.message;
-        return false;
-    }
-    return true;
-}
-#endif
-
 }  // namespace
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::filesystem::path assetFolder)
@@ -78,9 +47,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options, std::filesystem::path
     analytics_->Attach(world_);
     attribution_->Attach(world_);
     tokens_->Attach(world_);
-#if PLUMORA_HAVE_SERVICES
     adNetwork_.SetAppOpen(&appOpen_);
-#endif
 
     Services bound;
     bound.store = store_.get();
@@ -98,25 +65,14 @@ HeadlessHost::~HeadlessHost() {
 }
 
 bool HeadlessHost::RegisterGame(std::string& error) {
-#if PLUMORA_HAVE_SCENES
     scenes::SceneConfig config;
     config.assetDir = assets;
     config.levelsPath = options.levels.value_or(std::filesystem::path());
     config.settingsPath = options.settings.value_or(std::filesystem::path());
     config.prefs = store_.get();
     config.noAds = options.noAds;
-#if PLUMORA_HAVE_SERVICES
     config.outside = {&adNetwork_, &appOpen_, analytics_.get(), attribution_.get(), tokens_.get()};
-#endif
     return scenes::RegisterScenes(world_, config, error);
-#else
-    if (options.levels && !CheckLevelDocument(*options.levels, error)) return false;
-    engine::Log::Warning("headless: the game's scenes are not built in; start shows a backdrop");
-    Services bound;
-    bound.system.localClock = &clock_;
-    RegisterBackdropScene(world_, bound);
-    return true;
-#endif
 }
 
 void HeadlessHost::Start() {
@@ -152,9 +108,7 @@ void HeadlessHost::Frame() {
 }
 
 void HeadlessHost::ServeAds() {
-#if PLUMORA_HAVE_SERVICES
     adNetwork_.Deliver();
-#endif
 }
 
 void HeadlessHost::Advance(std::int64_t micros) {

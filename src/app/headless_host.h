@@ -78,19 +78,12 @@ public:
     engine::RecordingUrlOpener& urls() { return urls_; }
     RecordingAudioBackend& audio() { return audio_; }
     MessageWatch& messages() { return messages_; }
-#if PLUMORA_HAVE_SERVICES
-    HeadlessAdNetwork& adNetwork() {
-        return adNetwork_;
-    }
-    HeadlessAppOpenService& appOpen() {
-        return appOpen_;
-    }
-#endif
+    HeadlessAdNetwork& adNetwork() { return adNetwork_; }
+    HeadlessAppOpenService& appOpen() { return appOpen_; }
 
 private:
     void Frame();
-    // Puts the run's ad network behind the advert controller once it exists,
-    // and hands that network's events over.
+    // Hands the run's ad services' queued events to the game.
     void ServeAds();
 
     HeadlessOptions options;
@@ -107,10 +100,8 @@ private:
     engine::MemoryClipboard clipboard_;
     RecordingAudioBackend audio_;
     MessageWatch messages_;
-#if PLUMORA_HAVE_SERVICES
     HeadlessAdNetwork adNetwork_{fill_};
     HeadlessAppOpenService appOpen_{fill_};
-#endif
     // Analytics and revenue go to files in the run's data folder, as in the window.
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;

@@ -9,10 +9,7 @@
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
-
-#if PLUMORA_HAVE_UI
 #include "ui/ui_manager.h"
-#endif
 
 namespace app {
 namespace {
@@ -47,11 +44,7 @@ std::optional<std::string> TopPopupClose(engine::World& world) {
 }
 
 bool PopupOpen() {
-#if PLUMORA_HAVE_UI
     return ui::UIManager::instance != nullptr && ui::UIManager::instance->PopupShowing();
-#else
-    return false;
-#endif
 }
 
 }  // namespace

@@ -4,15 +4,11 @@
 
 #include "engine/ui/text.h"
 #include "engine/world.h"
-
-#if PLUMORA_HAVE_UI
 #include "ui/floating_message.h"
-#endif
 
 namespace app {
 
-void MessageWatch::Look([[maybe_unused]] engine::World& world) {
-#if PLUMORA_HAVE_UI
+void MessageWatch::Look(engine::World& world) {
     // Searching the world every frame costs more than the rest of a headless frame.
     if (ui::FloatingMessage::Live() == 0) {
         seen.clear();
@@ -30,7 +26,6 @@ void MessageWatch::Look([[maybe_unused]] engine::World& world) {
         const auto* text = object->GetComponentInChildren<engine::Text>(true);
         shown.push_back(text != nullptr ? text->text : std::string());
     }
-#endif
 }
 
 }  // namespace app

@@ -1,27 +1,20 @@
 #pragma once
 // Registers the game's scenes ("Loading" first, then "GamePlay") with the
-// world's scene manager, for the window and the screenshot run. A build
-// without the scenes shows a plain themed backdrop instead, so the window
-// shows the game's colours rather than black.
+// world's scene manager, for the window and the screenshot run.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/services.h"
-
-#if PLUMORA_HAVE_SCENES
 #include "scenes/scene_registry.h"
-#endif
 
 namespace app {
 
 // What registering reads and checks before it touches the world. It logs
 // nothing, so the window prepares it on a worker thread while SDL starts.
 struct PreparedScenes {
-#if PLUMORA_HAVE_SCENES
     scenes::LoadedContent loaded;
-#endif
     std::filesystem::path assetFolder;
 };
 PreparedScenes PrepareScenes(const std::filesystem::path& assetFolder);
@@ -36,8 +29,5 @@ SceneRegistration RegisterScenes(engine::World& world, const Services& services)
 // The same with content prepared beforehand from services.assetFolder.
 SceneRegistration RegisterScenes(engine::World& world, const Services& services,
                                  PreparedScenes prepared);
-
-// The stand-in scene: a camera and the default background for the hour.
-void RegisterBackdropScene(engine::World& world, const Services& services);
 
 }  // namespace app

@@ -13,15 +13,12 @@
 #include "app/state_dump.h"
 #include "engine/camera.h"
 #include "engine/collider2d.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "platform/sdl/sdl_log_sink.h"
 #include "play/bough_controller.h"
 #include "play/load_level.h"
-
-#if PLUMORA_HAVE_UI
-#include "engine/game_object.h"
 #include "ui/hack_lv.h"
-#endif
 
 namespace app {
 namespace {
@@ -112,18 +109,15 @@ void ScriptRun::Key(const Command& c) {
 
 void ScriptRun::EndAd(const Command& c) {
     bool ended = false;
-#if PLUMORA_HAVE_SERVICES
     HeadlessAdNetwork& ads = host.adNetwork();
     if (c.kind == CommandKind::AdWatch) ended = ads.Watch();
     if (c.kind == CommandKind::AdClose) ended = ads.Close();
     if (c.kind == CommandKind::AdFail) ended = ads.Fail();
-#endif
     if (!ended) Note(c, "no full-screen ad is showing");
 }
 
 // Only the ad-free build has the field to type in.
 void ScriptRun::TypeLevel(const Command& c) {
-#if PLUMORA_HAVE_UI
     std::vector<ui::HackLV*> fields;
     host.world().FindObjectsOfType(fields, true);
     for (ui::HackLV* field : fields) {
@@ -132,7 +126,6 @@ void ScriptRun::TypeLevel(const Command& c) {
             return;
         }
     }
-#endif
     Note(c, "this build has no developer level field");
 }
 

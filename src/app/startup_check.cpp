@@ -1,29 +1,8 @@
 #include "app/startup_check.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/log.h"
-#include "engine/text_file.h"
 
 namespace app {
-
-std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest) {
-    std::vector<std::string> images;
-    std::string text;
-    std::string error;
-    const bool read = engine::ReadTextFile(manifest, text, error);
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!read || doc.is_discarded() || !doc.contains("entries") || !doc["entries"].is_array()) {
-        engine::Log::Error("missing asset: " + manifest.string() + ": not a readable art manifest");
-        return images;
-    }
-    for (const nlohmann::json& entry : doc["entries"]) {
-        if (entry.is_object() && entry.contains("path") && entry["path"].is_string()) {
-            images.push_back(entry["path"].get<std::string>());
-        }
-    }
-    return images;
-}
 
 std::vector<platform::AssetError> StartAssetCheck(platform::ImageCache& images,
                                                   platform::TextCache& texts,

@@ -5,7 +5,6 @@
 // The window leaves the pictures' rasterisation proof to the loading scene's
 // frames, a slice a frame, and reports it before play.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,6 @@
 #include "platform/sdl/text_cache.h"
 
 namespace app {
-
-// Every picture the art manifest lists (its entries' paths below art/); empty,
-// with an error logged, when the manifest cannot be read.
-std::vector<std::string> ImagesOfArtManifest(const std::filesystem::path& manifest);
 
 // Everything, the rasterisation proof included.
 std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,

@@ -8,6 +8,10 @@
 
 #include "app/control_names.h"
 #include "app/headless_host.h"
+#include "economy/coin_roll.h"
+#include "economy/dot_indicate.h"
+#include "economy/gift_countdown.h"
+#include "economy/shop_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/slider.h"
 #include "engine/world.h"
@@ -19,22 +23,11 @@
 #include "play/load_level.h"
 #include "play/screens_port.h"
 #include "play/view_calls.h"
-#include "state/preference_keys.h"
-
-#if PLUMORA_HAVE_UI
-#include "ui/ui_manager.h"
-#endif
-#if PLUMORA_HAVE_ECONOMY
-#include "economy/coin_roll.h"
-#include "economy/dot_indicate.h"
-#include "economy/gift_countdown.h"
-#include "economy/shop_manager.h"
-#endif
-#if PLUMORA_HAVE_SERVICES
 #include "services/app_lovin_initializer.h"
 #include "services/audio_manager.h"
 #include "services/log_event_manager.h"
-#endif
+#include "state/preference_keys.h"
+#include "ui/ui_manager.h"
 
 namespace app {
 namespace {
@@ -152,7 +145,6 @@ json HandTarget(engine::World& world, const play::LoadLevel& flow) {
 
 // The panels covering the board, as the screens controller holds them.
 json Panels() {
-#if PLUMORA_HAVE_UI
     const ui::UIManager* screens = ui::UIManager::instance;
     if (screens == nullptr) return nullptr;
     json shown = json::array();
@@ -164,9 +156,6 @@ json Panels() {
         if (Shown(panel)) shown.push_back(name);
     }
     return shown;
-#else
-    return nullptr;
-#endif
 }
 
 json AdName(std::optional<FullScreenAd> ad) {
@@ -268,12 +257,9 @@ void StateDump::Saved(json& out) const {
                       ? json(play::BoughController::currentBoughType)
                       : json();
     out["theme"] = nullptr;
-#if PLUMORA_HAVE_UI
     if (ui::UIManager::instance != nullptr) out["theme"] = ui::UIManager::currentThemeType;
-#endif
     out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
     out["gift"] = nullptr;
-#if PLUMORA_HAVE_ECONOMY
     // The amounts showing, while their rolls exist.
     if (economy::RandomDoubleCoin::instance != nullptr)
         out["rolls"]["victory"] = economy::RandomDoubleCoin::doubleCoin;
@@ -287,7 +273,6 @@ void StateDump::Saved(json& out) const {
                        {"countdown", showing.empty() ? json() : json(showing)},
                        {"interactable", play::view::IsInteractable(shop->giftButton)}};
     }
-#endif
 }
 
 void StateDump::Services(json& out) {
@@ -297,7 +282,6 @@ void StateDump::Services(json& out) {
     out["events"] = nullptr;
     out["sounds"] = nullptr;
     out["revenue"] = nullptr;
-#if PLUMORA_HAVE_SERVICES
     if (const auto* ads = services::AppLovinInitializer::instance) {
         const HeadlessAdNetwork& network = host.adNetwork();
         if (ads->mediation == &network) {
@@ -355,7 +339,6 @@ void StateDump::Services(json& out) {
         soundsShown = all.size();
         out["sounds"] = sounds;
     }
-#endif
 }
 
 void StateDump::Recorded(json& out) {

@@ -57,12 +57,7 @@ void ExpectSoundBoard(const json& dump, const std::map<int, int>& colours) {
     EXPECT_EQ(Colours(dump), colours);
 }
 
-class BoardChange : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!PLUMORA_HAVE_SCENES) GTEST_SKIP() << "the game's scenes are not part of this build";
-    }
-};
+class BoardChange : public ::testing::Test {};
 
 // Level 4 of the shipped collection: bough 0 holds [0,0,1,1], bough 3 is empty.
 const std::map<int, int> kLevelFourColours = {{0, 4}, {1, 4}, {2, 4}};

@@ -10,13 +10,8 @@
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "headless_fixture.h"
-
-#if PLUMORA_HAVE_UI
-#include "ui/floating_message.h"
-#endif
-#if PLUMORA_HAVE_SERVICES
 #include "services/app_lovin_initializer.h"
-#endif
+#include "ui/floating_message.h"
 
 namespace app {
 namespace {
@@ -92,7 +87,6 @@ TEST_F(HeadlessHostTest, WhatTheGameAskedOfTheSystemIsDumpedOnce) {
 }
 
 TEST_F(HeadlessHostTest, AFloatingMessageIsListedOnceThoughItStaysForManyFrames) {
-#if PLUMORA_HAVE_UI
     engine::GameObject* message = host.world().CreateObject("no_more_move");
     message->AddComponent<ui::FloatingMessage>();
     engine::GameObject* label = host.world().CreateObject("text", &message->transform());
@@ -101,9 +95,6 @@ TEST_F(HeadlessHostTest, AFloatingMessageIsListedOnceThoughItStaysForManyFrames)
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["messages"], nlohmann::json::array({"No More Move!"}));
     EXPECT_EQ(dumps[1]["messages"], nlohmann::json::array());
-#else
-    GTEST_SKIP() << "the screens are not part of this build";
-#endif
 }
 
 TEST_F(HeadlessHostTest, ScriptSetsClockReachabilityAndAdFill) {
@@ -120,7 +111,6 @@ TEST_F(HeadlessHostTest, ScriptSetsClockReachabilityAndAdFill) {
 }
 
 TEST_F(HeadlessHostTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
-#if PLUMORA_HAVE_SERVICES
     struct Case {
         const char* fill;
         const char* verdict;
@@ -151,9 +141,6 @@ TEST_F(HeadlessHostTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         host.world().Destroy(&ads->gameObject());
         Script("wait 0.1\n");
     }
-#else
-    GTEST_SKIP() << "the advert controller is not part of this build";
-#endif
 }
 
 TEST(HeadlessSeed, TheSameSeedReplaysTheSameChoices) {

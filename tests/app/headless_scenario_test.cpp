@@ -14,12 +14,7 @@ testing::RunResult RunExample(const std::string& name) {
     return testing::RunText(testing::ExampleText(name), o);
 }
 
-class HeadlessScenario : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!PLUMORA_HAVE_SCENES) GTEST_SKIP() << "the game's scenes are not part of this build";
-    }
-};
+class HeadlessScenario : public ::testing::Test {};
 
 TEST_F(HeadlessScenario, TwoTapsMoveTheTopRunAndCompleteTheBough) {
     const testing::RunResult r = RunExample("first_move.txt");

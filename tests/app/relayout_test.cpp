@@ -75,9 +75,6 @@ Layout StartedAt(engine::ScreenSize size, std::optional<engine::ScreenSize> resi
 }
 
 TEST(ScreenRelayout, AResizedGameIsLaidOutAsAStartAtThatSize) {
-#if !PLUMORA_HAVE_SCENES
-    GTEST_SKIP() << "the scenes are not part of this build";
-#endif
     const std::vector<std::pair<engine::ScreenSize, engine::ScreenSize>> resizes = {
         {{1080, 2160}, {1080, 1620}},  // a tall phone's shape to 3:2
         {{540, 1080}, {500, 1200}},    // to 12:5

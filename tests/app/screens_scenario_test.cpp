@@ -13,9 +13,6 @@ using nlohmann::json;
 
 class ScreensScenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!PLUMORA_HAVE_SCENES) GTEST_SKIP() << "the game's scenes are not part of this build";
-    }
     static std::vector<json> Run(const std::string& script,
                                  const HeadlessOptions& options = testing::SmallGame()) {
         const testing::RunResult r = testing::RunText(script, options);

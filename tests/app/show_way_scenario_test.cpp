@@ -31,7 +31,6 @@ json Move(int src, int des) {
 }
 
 TEST(ShowWayScenario, TheSwitchTurnsTheHintToTheShortestWinAndTheDumpShowsItsMove) {
-    if (!PLUMORA_HAVE_SCENES) GTEST_SKIP() << "the game's scenes are not part of this build";
     const std::vector<json> d = Play(std::string(kLevelSeven) +
                                      "dump\n"
                                      "press setting\nwait 0.5\npress switch showway\ndump\n"

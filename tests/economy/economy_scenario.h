@@ -55,12 +55,6 @@ inline bool Logged(const nlohmann::json& dump, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-class EconomyScenario : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!PLUMORA_HAVE_SCENES || !PLUMORA_HAVE_ECONOMY)
-            GTEST_SKIP() << "the game's scenes are not part of this build";
-    }
-};
+class EconomyScenario : public ::testing::Test {};
 
 }  // namespace economy::testing

@@ -45,8 +45,6 @@ engine::GameObject* Part(engine::GameObject& visual, const std::string& name) {
 }
 
 TEST(SkinChange, ASlotComingIntoPlayShowsTheSkinAndSwaysOnItsNewParts) {
-    if (!PLUMORA_HAVE_SCENES || !PLUMORA_HAVE_ECONOMY)
-        GTEST_SKIP() << "the game's scenes are not part of this build";
     const struct {
         const char* path;
         std::string script;

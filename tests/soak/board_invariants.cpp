@@ -4,6 +4,7 @@
 #include <sstream>
 #include <variant>
 
+#include "economy/coin_roll.h"
 #include "engine/game_object.h"
 #include "engine/preference_store.h"
 #include "engine/transform.h"
@@ -14,10 +15,6 @@
 #include "play/game_manager.h"
 #include "play/load_level.h"
 #include "state/preference_keys.h"
-
-#if PLUMORA_HAVE_ECONOMY
-#include "economy/coin_roll.h"
-#endif
 
 namespace soak {
 
@@ -53,10 +50,8 @@ std::map<std::string, std::int32_t, std::less<>> ItemValues(const engine::Prefer
 
 std::vector<std::int32_t> CoinSources() {
     std::vector<std::int32_t> sources = {play::LoadLevel::kLevelReward};
-#if PLUMORA_HAVE_ECONOMY
     for (const int amount : economy::RandomDoubleCoin::kAmounts) sources.push_back(amount);
     for (const int amount : economy::RandomCoin::kAmounts) sources.push_back(amount);
-#endif
     return sources;
 }
 
