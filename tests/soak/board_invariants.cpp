@@ -171,16 +171,23 @@ std::string BoardInvariants::Wallet(const engine::PreferenceStore& store) {
     const std::int64_t change = static_cast<std::int64_t>(wallet) - lastWallet;
     lastWallet = wallet;
     auto now = ItemValues(store);
+    // What a frame may do to the wallet: a purchase (an item now holds its
+    // price, which is what left the wallet), a payout, or both at once (the
+    // gift's coins landing in the frame of a purchase).
+    std::vector<std::int64_t> spent = {0};
+    for (const auto& [key, value] : now) {
+        const auto before = items.find(key);
+        if (before == items.end() || before->second != value) spent.push_back(value);
+    }
+    std::vector<std::int64_t> paid = {0};
+    for (const std::int32_t source : CoinSources()) paid.push_back(source);
     bool known = false;
-    if (change > 0) {
-        const std::vector<std::int32_t> sources = CoinSources();
-        known = std::find(sources.begin(), sources.end(), change) != sources.end();
-    } else {
-        // A purchase: an item now holds its price, which is what left the wallet.
-        for (const auto& [key, value] : now) {
-            const auto before = items.find(key);
-            const bool changed = before == items.end() || before->second != value;
-            if (changed && value == -change) known = true;
+    for (const std::int64_t price : spent) {
+        for (const std::int64_t payout : paid) {
+            known = known || change == payout - price;
+            // A payout that would pass the wallet's limit is held there.
+            known = known || (wallet == state::kStoredMax && payout > 0 && change > -price &&
+                              change < payout - price);
         }
     }
     items = std::move(now);

@@ -5,7 +5,8 @@
 // bough matching the map once nothing flies, the flying count never negative
 // and 0 on a freshly built board, a standing selection still describing its
 // bough, and a wallet that never goes negative and moves only by the game's
-// own coin sources.
+// own coin sources and purchases (both may land in one frame; a payout that
+// would pass the wallet's limit is held there).
 
 #include <array>
 #include <cstdint>

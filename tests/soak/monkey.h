@@ -5,9 +5,13 @@
 // network switches, pause and resume, clock jumps across midnight, waits),
 // with the board invariants checked after every frame.
 //
-// The stream is cut into episodes, each a fresh game with a fresh store and
-// its own seed, so a breach is reported with a script that replays from the
-// start of its episode: `plumora --headless --seed N --size WxH --script FILE`.
+// The stream is cut into episodes, each a fresh game with its own seed whose
+// store is first filled with a random saved state drawn from the game's own
+// keys (skins and themes owned and in use, boosters, the level, the ad-free
+// key, the day's gifts and app-open ads, a wallet near 0 or near its limit),
+// so a breach is reported with a script that replays from the start of its
+// episode: `plumora --headless --seed N --size WxH --script FILE`. A sanitizer
+// that ends the process writes that script too before it goes.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "app/headless_options.h"
+#include "economy/shop_rows.h"
 
 namespace app {
 class HeadlessHost;
@@ -47,12 +52,25 @@ struct SoakResult {
 app::HeadlessOptions EpisodeOptions(std::uint64_t episodeSeed);
 std::uint64_t EpisodeSeed(std::uint64_t seed, int episode);
 
+// What an episode's saved state is drawn from: the shipped shop rows and the
+// levels of the shipped document by their bough count.
+struct SavedStateChoices {
+    std::vector<economy::ShopRow> shopRows;
+    std::vector<int> twelveBoughLevels;
+    std::vector<int> roomyLevels;  // past the lessons, with a slot left for the extra bough
+    int lastLevel = 0;
+};
+// Read once per asset folder; empty lists when a file cannot be read (the
+// episode's game then refuses its content and says why).
+const SavedStateChoices& ChoicesFor(const std::filesystem::path& assets);
+
 // The random stream of one episode, a script line at a time.
 class MonkeyEvents {
 public:
-    explicit MonkeyEvents(std::uint64_t episodeSeed) : random(episodeSeed) {}
+    MonkeyEvents(std::uint64_t episodeSeed, const SavedStateChoices& choices)
+        : random(episodeSeed), choices(choices) {}
 
-    // The lines that set an episode up: clock, saved level, switches, start.
+    // The lines that set an episode up: clock, saved state, switches, start.
     std::vector<std::string> Opening();
     // The next player or service action; controls are the ones the world
     // names now (app::ControlNames), so new controls join by themselves.
@@ -60,10 +78,19 @@ public:
 
 private:
     int Below(int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); }
+    template <class T>
+    const T& Pick(const std::vector<T>& from) {
+        return from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))];
+    }
     std::string ClockLine();
+    std::vector<std::string> SavedState();
+    std::string LevelLine();
+    std::string ShopAction();
 
     std::mt19937_64 random;
+    const SavedStateChoices& choices;
     bool paused = false;
+    int year = 2026, month = 1, day = 1;  // the last clock line's date
 };
 
 // One episode: a fresh game, its opening and `events` random lines.

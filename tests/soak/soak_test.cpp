@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <variant>
 
@@ -15,12 +17,14 @@
 #include "app/headless_host.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "engine/preference_store.h"
 #include "model/level_refs.h"
 #include "play/bird_controller.h"
 #include "play/game_manager.h"
 #include "play/load_level.h"
 #include "soak/board_invariants.h"
 #include "soak/monkey.h"
+#include "state/preference_keys.h"
 #include "support/temp_folder.h"
 
 namespace soak {
@@ -84,6 +88,73 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
         Play(host, "wait 0.1\n");
         EXPECT_NE(broken.find(c.reported), std::string::npos) << "reported: " << broken;
         play::BirdController::numBirdFlying = 0;
+    }
+}
+
+// What the game itself does to the wallet within one frame is no breach: a
+// payout held at the wallet's limit, a purchase with the gift's coins landing
+// in the same frame. Anything else is.
+TEST(SoakChecks, TheWalletsOwnMovesInOneFrameAreNoBreach) {
+    const struct {
+        const char* name;
+        std::int32_t before, after;
+        std::int32_t itemPrice;  // an item bought in the frame; 0: none
+        bool breach;
+    } cases[] = {
+        {"a win held at the limit", state::kStoredMax - 7, state::kStoredMax, 0, false},
+        {"a purchase and the gift's 150", 2000, 1150, 1000, false},
+        {"a purchase and 7 coins from nowhere", 2000, 1007, 1000, true},
+        {"the limit reached from far below", state::kStoredMax - 500, state::kStoredMax, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MemoryPreferenceStore store;
+        BoardInvariants check;
+        store.SetInt("current_gold", c.before);
+        ASSERT_EQ(check.AfterFrame(store), "");
+        if (c.itemPrice > 0) store.SetInt(state::ItemKey(1, 4), c.itemPrice);
+        store.SetInt("current_gold", c.after);
+        EXPECT_EQ(check.AfterFrame(store).empty(), !c.breach);
+    }
+}
+
+// Episodes start from saved states of every kind the game keeps, drawn from
+// the shipped shop rows and levels.
+TEST(SoakOpenings, SavedStatesCoverEveryKindOfKey) {
+    const SavedStateChoices& choices = ChoicesFor(PLUMORA_ASSET_DIR);
+    ASSERT_FALSE(choices.shopRows.empty());
+    ASSERT_FALSE(choices.twelveBoughLevels.empty());
+    ASSERT_FALSE(choices.roomyLevels.empty());
+    std::set<std::string> seen;
+    auto level = [&](int no) {
+        if (no <= play::kLessonLevels) return "a lesson";
+        if (std::count(choices.twelveBoughLevels.begin(), choices.twelveBoughLevels.end(), no))
+            return "twelve boughs";
+        return no > choices.lastLevel ? "past the document" : "room for the extra bough";
+    };
+    for (int episode = 0; episode < 200; ++episode) {
+        MonkeyEvents monkey(EpisodeSeed(1, episode), choices);
+        for (const std::string& line : monkey.Opening()) {
+            std::istringstream words(line);
+            std::string command, key, value;
+            words >> command >> key >> value;
+            if (command != "pref-int") continue;
+            const long long n = std::stoll(value);
+            if (key == "current_level") seen.insert(level(static_cast<int>(n)));
+            if (key == "current_bough_type" && n != 0) seen.insert("a skin in use");
+            if (key == "current_theme_type" && n != 0) seen.insert("a theme in use");
+            if (key == "noAds" && n == 1) seen.insert("ad-free");
+            if (key == "num_gift" && n > 0) seen.insert("gifts taken");
+            if ((key == "hint" || key == "undo") && n <= 3) seen.insert("boosters 0-3");
+            if (key == "current_gold" && n < 40) seen.insert("wallet near 0");
+            if (key == "current_gold" && n > state::kStoredMax - 200) seen.insert("wallet near max");
+        }
+    }
+    for (const char* kind :
+         {"a lesson", "twelve boughs", "past the document", "room for the extra bough",
+          "a skin in use", "a theme in use", "ad-free", "gifts taken", "boosters 0-3",
+          "wallet near 0", "wallet near max"}) {
+        EXPECT_TRUE(seen.count(kind)) << kind;
     }
 }
 
