@@ -13,7 +13,9 @@
 #include "economy/gift_countdown.h"
 #include "economy/shop_manager.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "model/level_refs.h"
 #include "play/bird_controller.h"
@@ -26,6 +28,7 @@
 #include "services/app_lovin_initializer.h"
 #include "services/audio_manager.h"
 #include "services/log_event_manager.h"
+#include "services/switch.h"
 #include "state/preference_keys.h"
 #include "ui/ui_manager.h"
 
@@ -100,10 +103,27 @@ json Awaiting() {
     return ids;
 }
 
+// How much of a shown element shows: its picture's alpha under the canvas
+// groups above it, to two places (0 is invisible).
+json Opacity(const engine::GameObject* object) {
+    if (!Shown(object)) return nullptr;
+    engine::UIFrame frame;
+    if (!engine::ResolveFrame(*object, frame)) return nullptr;
+    const auto* image = object->GetComponent<engine::Image>();
+    const float alpha = frame.alpha * (image != nullptr ? image->color.a : 1.0f);
+    return std::round(alpha * 100.0f) / 100.0f;
+}
+
 json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object) {
     const ControlState state = DescribeControl(world, object);
     json b = {{"shown", state.shown}, {"interactable", state.interactable}};
-    if (name == "undo" || name == "hint") {
+    // The state a switch shows.
+    if (const auto* control = object->GetComponent<services::Switch>()) b["on"] = control->IsChecked();
+    if (name == "setting") {
+        // The gear and its attention marker (its first child), as seen.
+        b["opacity"] = Opacity(object);
+        b["attention"] = Opacity(play::view::Child(object, 0));
+    } else if (name == "undo" || name == "hint") {
         engine::GameObject* badge = play::view::Child(object, 0);
         b["badge"] = Shown(badge) ? TextOrNull(play::view::Child(badge, 0)) : json();
         b["marker"] = Shown(play::view::Child(object, 1));

@@ -112,6 +112,9 @@ void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects&
     Picture(*pill, content.art.Ui("ui/panel/level_pill"));
     objects.levelLabel =
         &OutlinedLabel(world, pill->transform(), "LEVEL 1", layout::kLevelFontSize)->gameObject();
+    // An empty rect: only its place counts.
+    objects.messagePlace = Element(world, hud, "message_place", layout::kTop,
+                                   layout::kMessagePlacePosition, layout::kMessageSize);
 
     BuildGoldBar(world, content, objects, hud);
     objects.shop = Corner(world, content, hud, "shop", "ui/button/shop", layout::kTopRight,

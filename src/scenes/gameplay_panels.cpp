@@ -77,8 +77,6 @@ engine::GameObject* TitleRibbon(engine::World& world, const GameContent& content
 
 namespace {
 
-constexpr float kToastRise = 0.0f;
-
 void BuildVictory(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     engine::GameObject* victory = Popup(world, objects, content, "victory", "victory_close");
     engine::Transform& panel = *victory->transform().GetChild(0);
@@ -130,9 +128,9 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
 }
 
 engine::Template MessageTemplate(const GameContent& content, const std::string& name,
-                                 const std::string& text, float rise) {
+                                 const std::string& text) {
     const std::string panel = content.art.Ui("ui/panel/toast");
-    return [name, text, rise, panel](engine::World& world, engine::Transform* parent) {
+    return [name, text, panel](engine::World& world, engine::Transform* parent) {
         engine::GameObject* root = world.CreateObject(name, parent);
         auto* canvas = root->AddComponent<engine::Canvas>();
         canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
@@ -142,7 +140,8 @@ engine::Template MessageTemplate(const GameContent& content, const std::string& 
                                           layout::kMessagePosition, layout::kMessageSize);
         Picture(*box, panel);
         box->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-        box->AddComponent<ui::FloatingMessage>()->riseSpeed = rise;
+        // It holds its place: rising, it would cover what the place keeps clear.
+        box->AddComponent<ui::FloatingMessage>()->riseSpeed = 0.0f;
         engine::Text* label = Label(world, box->transform(), "text", text, layout::kMessageFontSize,
                                     layout::kTextWhite);
         label->outlineWidth = layout::kOutlineWidth;
@@ -203,8 +202,8 @@ void BuildPanels(engine::World& world, const GameContent& content, GamePlayObjec
     BuildVictory(world, content, objects);
     BuildRating(world, content, objects);
     BuildConfetti(world, content, objects);
-    objects.noMoreMove = MessageTemplate(content, "no_more_move", "No More Move!", 110.0f);
-    objects.toast = MessageTemplate(content, "toast", "Ads are not ready yet", kToastRise);
+    objects.noMoreMove = MessageTemplate(content, "no_more_move", "No More Move!");
+    objects.toast = MessageTemplate(content, "toast", "Ads are not ready yet");
 }
 
 }  // namespace scenes

@@ -32,6 +32,7 @@ struct GamePlayObjects {
     engine::GameObject* hideUi = nullptr;  // the clean-view toggle
     engine::GameObject* goldBar = nullptr;
     engine::GameObject* levelLabel = nullptr;
+    engine::GameObject* messagePlace = nullptr;  // where floating messages show
 
     engine::GameObject* victory = nullptr;
     engine::GameObject* victoryBirdPlace = nullptr;  // world anchor of the victory bird

@@ -108,6 +108,7 @@ void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameConte
     screens.goldBar = o.goldBar;
     screens.toast = o.toast;
     screens.noMoreMove = o.noMoreMove;
+    screens.messagePlace = o.messagePlace;
     screens.privacyUrl = content.settings.privacyUrl;
     screens.prefs = content.prefs;
     for (int theme = 0; theme < 10; ++theme) {
@@ -152,6 +153,13 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
         const engine::Handle<services::Switch> control = object->GetComponent<services::Switch>();
         OnClick(
             object, control, +[](services::Switch& s) { s.OnClickButton(); });
+        // The shop's moon and a level load change the theme too: the settings
+        // switch must show the shade on screen, not the one it last read.
+        if (control && control->name == "darktheme") {
+            screens.themeFollowers.push_back([control] {
+                if (control) control->InitState();
+            });
+        }
     }
     if (o.developerField != nullptr) {
         const engine::Handle<ui::HackLV> field = o.developerField->GetComponent<ui::HackLV>();

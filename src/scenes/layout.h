@@ -135,9 +135,13 @@ inline constexpr Color kPanelText{0.27f, 0.20f, 0.45f};
 inline constexpr float kPanelFontSize = 48.0f;
 
 // --- floating messages ------------------------------------------------------
-inline constexpr Vector2 kMessagePosition{0.0f, 120.0f};
-inline constexpr Vector2 kMessageSize{720.0f, 110.0f};
+inline constexpr Vector2 kMessagePosition{0.0f, 120.0f};  // with no place to go
+inline constexpr Vector2 kMessageSize{720.0f, 100.0f};
 inline constexpr float kMessageFontSize = 50.0f;
+// Between the wallet (down to 170 from the top) and the boughs, which reach
+// up to 298 on the widest shape (3:2, where the rows are pressed together
+// past kHudTopReserve), over the level label.
+inline constexpr Vector2 kMessagePlacePosition{0.0f, -234.0f};  // from the top
 
 // --- confetti (world units, from the screen's edges) ------------------------
 inline constexpr float kConfettiSideY = -1.5f;

@@ -61,6 +61,10 @@ inline constexpr Vector2 kTabIconSize{84.0f, 84.0f};
 inline constexpr Vector2 kTabTextPosition{40.0f, 4.0f};
 inline constexpr float kTabFontSize = 50.0f;
 
+// Floating messages over the shop: on the first row of cards, below the tabs
+// and above the cards' buttons.
+inline constexpr Vector2 kMessagePlacePosition{0.0f, 80.0f};
+
 // --- the two lists ---------------------------------------------------------------
 // Both fill the panel below the tabs; the themes stand in columns by scenery,
 // light above dark.

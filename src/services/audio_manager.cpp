@@ -20,6 +20,7 @@ void AudioManager::Awake() {
     world().DontDestroyOnLoad(&gameObject());
     CreatePlayers();
     if (prefs != nullptr) {
+        // The same reading the settings switches make.
         music = state::Read(*prefs, state::Keys::audioMusic) ? 1 : 0;
         sfx = state::Read(*prefs, state::Keys::audioSfx) ? 1 : 0;
         vibrate_ = state::Read(*prefs, state::Keys::audioVibrate) ? 1 : 0;

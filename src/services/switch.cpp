@@ -21,12 +21,12 @@ namespace {
 constexpr engine::Color kIconOffTint{0.55f, 0.55f, 0.6f, 0.85f};
 
 // The key each name stands for; a name outside the five controls nothing.
-const char* KeyFor(const std::string& name) {
-    if (name == "music") return "audio_music";
-    if (name == "sfx") return "audio_sfx";
-    if (name == "vibrate") return "audio_vibrate";
-    if (name == "darktheme") return "darktheme";
-    if (name == "showway") return state::Keys::showWay.name.data();
+const state::BoolKey* KeyFor(const std::string& name) {
+    if (name == "music") return &state::Keys::audioMusic;
+    if (name == "sfx") return &state::Keys::audioSfx;
+    if (name == "vibrate") return &state::Keys::audioVibrate;
+    if (name == "darktheme") return &state::Keys::darkTheme;
+    if (name == "showway") return &state::Keys::showWay;
     return nullptr;
 }
 
@@ -47,7 +47,8 @@ void Switch::InitState() {
     if (prefs == nullptr) {
         engine::Log::Warning("Switch " + name + ": no preference store; it shows its last state");
     } else if (name == "music" || name == "sfx" || name == "vibrate") {
-        isChecked = prefs->GetInt(KeyFor(name), 1) == 1;
+        // The same reading the sound player makes at start-up.
+        isChecked = state::Read(*prefs, *KeyFor(name));
     } else if (name == "showway") {
         isChecked = state::Read(*prefs, state::Keys::showWay);
     } else if (name == "darktheme") {
@@ -69,7 +70,7 @@ void Switch::InitState() {
             }
         }
         if (state::Has(*prefs, state::Keys::darkTheme.name)) {
-            isChecked = prefs->GetInt(state::Keys::darkTheme.name, 0) == 1;
+            isChecked = state::Read(*prefs, state::Keys::darkTheme);
         } else {
             isChecked = NightByClock();
         }
@@ -104,10 +105,10 @@ void Switch::TrackEvent(const char* event) {
 void Switch::setCheck(bool checked) {
     isChecked = checked;
     Show();
-    const char* key = KeyFor(name);
+    const state::BoolKey* key = KeyFor(name);
     if (key == nullptr) return;
     if (prefs != nullptr) {
-        prefs->SetInt(key, checked ? 1 : 0);
+        state::Write(*prefs, *key, checked);
     } else {
         engine::Log::Warning("Switch " + name + ": no preference store; the change is not kept");
     }

@@ -50,7 +50,12 @@ void Write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value
 }
 
 bool Read(const engine::PreferenceStore& store, const BoolKey& key) {
-    return store.GetInt(key.name, key.defaultValue ? 1 : 0) != 0;
+    const std::int32_t value = store.GetInt(key.name, key.defaultValue ? 1 : 0);
+    if (value != 0 && value != 1) {
+        engine::Log::Warning("preferences: stored '" + std::string(key.name) + "' = " +
+                             std::to_string(value) + " is neither 0 nor 1; read as off");
+    }
+    return value == 1;
 }
 
 void Write(engine::PreferenceStore& store, const BoolKey& key, bool value) {

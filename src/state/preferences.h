@@ -20,7 +20,8 @@ void Write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value
 // a + b held at the int32 bounds: sums of saved values never wrap.
 std::int32_t AddSaturated(std::int32_t a, std::int32_t b);
 
-// Any stored integer other than 0 reads as true.
+// On only when the stored integer is 1, as every switch of the game reads it;
+// any other stored value (a store edited by hand) reads as off, with a warning.
 bool Read(const engine::PreferenceStore& store, const BoolKey& key);
 void Write(engine::PreferenceStore& store, const BoolKey& key, bool value);
 

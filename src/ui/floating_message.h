@@ -1,7 +1,8 @@
 #pragma once
-// A short message that rises and fades out over its life (the "No More Move!"
-// warning, the shop's "Not Enough Coin!"). It sits on the root of a message
-// template; whoever places a copy destroys it when its time is up.
+// A short message that shows in full for its hold time, then fades out (the
+// "No More Move!" warning, the shop's "Not Enough Coin!"), rising as it goes
+// if given a speed. It sits on a message template's box; whoever places a
+// copy sets its times and destroys it when they are up.
 
 #include "engine/component.h"
 
@@ -18,8 +19,8 @@ public:
     static int Live() { return live; }
 
     float riseSpeed = 120.0f;  // reference pixels per second
-    float holdTime = 0.6f;     // seconds fully visible before the fade
-    float fadeTime = 0.9f;
+    float holdTime = 1.5f;     // seconds fully visible before the fade
+    float fadeTime = 0.4f;
 
 protected:
     void Update() override;

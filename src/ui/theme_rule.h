@@ -22,6 +22,10 @@ inline constexpr int kThemeCount = 10;
 inline constexpr std::array<std::int32_t, 15> kThemePrice{
     0, 0, 1, 3, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
 
+constexpr bool IsDarkTheme(int themeId) {
+    return (themeId & 1) == 1;
+}
+
 // The other shade of theme `current` in the requested direction.
 int ThemeCandidate(int current, bool isDark);
 // The theme the switch lands on: the candidate if owned, else the default

@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,8 +12,10 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "model/level_core.h"
 #include "play/analytics_port.h"
 #include "play/bird_controller.h"
@@ -20,6 +23,7 @@
 #include "play/collaborators.h"
 #include "play/load_level.h"
 #include "state/preferences.h"
+#include "ui/floating_message.h"
 #include "ui/theme_rule.h"
 
 namespace ui {
@@ -94,6 +98,9 @@ void UIManager::ShowTheme(int themeId) {
     } else if (auto* image = background->GetComponent<engine::Image>()) {
         image->sprite = bgs[static_cast<std::size_t>(themeId)];
     }
+    for (const auto& follow : themeFollowers) {
+        if (follow) follow();
+    }
 }
 
 void UIManager::SetHelpButtonState(bool isInteractable) {
@@ -123,6 +130,12 @@ void UIManager::SetHelpButtonState(bool isInteractable) {
 void UIManager::SetDarkTheme(bool isDark) {
     if (prefs == nullptr) return;
     const int current = state::Read(*prefs, state::Keys::currentThemeType);
+    // A theme already of the asked shade stays: stepping to its neighbour
+    // would change the scenery and give the other shade.
+    if (IsDarkTheme(current) == isDark) {
+        ShowTheme(current);
+        return;
+    }
     const int target = ThemeTarget(*prefs, current, isDark);
     if (selectThemeInShop && selectThemeInShop(target)) return;
     ShowTheme(target);
@@ -134,27 +147,57 @@ bool UIManager::PopupShowing() const {
     return Shown(removeADS) || Shown(rateUS) || Shown(setting) || Shown(victory) || Shown(shop);
 }
 
-engine::GameObject* UIManager::PlaceMessage(const engine::Template& message, float life) {
-    if (!message) return nullptr;
+float UIManager::MessageLife(std::string_view text) {
+    const float reading = kMessageReadStart + static_cast<float>(text.size()) / kMessageReadRate;
+    return std::max(kMessageLife, reading);
+}
+
+void UIManager::PlaceMessage(const engine::Template& message,
+                             std::optional<std::string_view> text) {
+    if (!message) return;
     engine::GameObject* copy = world().Instantiate(message, &transform());
-    if (copy == nullptr) return nullptr;
+    if (copy == nullptr) return;
     if (auto* canvas = copy->GetComponent<engine::Canvas>()) {
         canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
         canvas->worldCamera = world().mainCamera();
     }
+    auto* label = copy->GetComponentInChildren<engine::Text>(true);
+    if (label != nullptr && text) label->text = *text;
+    const float life = MessageLife(label != nullptr ? std::string_view(label->text) : "");
+    if (auto* floating = copy->GetComponentInChildren<FloatingMessage>(true)) {
+        floating->holdTime = life;
+        floating->fadeTime = kMessageFade;
+    }
+    PutAtMessagePlace(*copy);
     engine::Handle<engine::GameObject> placed = copy;
     Invoke(
         [this, placed] {
             if (placed) world().Destroy(placed.Get());
         },
-        life);
-    return copy;
+        life + kMessageFade);
+}
+
+// The message's box (the copy's first child) takes the place's centre, so
+// the scene decides where messages may cover what lies below.
+void UIManager::PutAtMessagePlace(engine::GameObject& copy) const {
+    const engine::GameObject* place = Shown(shop) && shopMessagePlace != nullptr
+                                          ? shopMessagePlace
+                                          : messagePlace;
+    const auto* target = place != nullptr ? place->GetComponent<engine::UIRect>() : nullptr;
+    engine::Transform* box = copy.transform().GetChild(0);
+    auto* rect = box != nullptr ? box->gameObject().GetComponent<engine::UIRect>() : nullptr;
+    const auto* canvas = copy.GetComponent<engine::Canvas>();
+    if (target == nullptr || rect == nullptr || canvas == nullptr) return;
+    const engine::ScreenSize screen = world().screen();
+    const float scale = canvas->scaler.ScaleFactor(screen);
+    const engine::Vector2 centre = target->ScreenRect().center();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = {(centre.x - static_cast<float>(screen.width) * 0.5f) / scale,
+                              (static_cast<float>(screen.height) * 0.5f - centre.y) / scale};
 }
 
 void UIManager::ShowNoMoreMove(std::string_view message) {
-    engine::GameObject* copy = PlaceMessage(noMoreMove, kMessageLife);
-    if (copy == nullptr) return;
-    if (auto* text = copy->GetComponentInChildren<engine::Text>(true)) text->text = message;
+    PlaceMessage(noMoreMove, message);
 }
 
 void UIManager::ShowNoMoreMove() {
@@ -166,15 +209,11 @@ void UIManager::ShowToast(std::string_view message) {
 }
 
 void UIManager::ShowNetworkError() {
-    engine::GameObject* copy = PlaceMessage(toast, kToastLife);
-    if (copy == nullptr) return;
-    if (auto* text = copy->GetComponentInChildren<engine::Text>(true)) {
-        text->text = "No internet access!";
-    }
+    PlaceMessage(toast, std::string_view("No internet access!"));
 }
 
 void UIManager::ShowErrorAds() {
-    PlaceMessage(toast, kToastLife);
+    PlaceMessage(toast, std::nullopt);
 }
 
 void UIManager::ShowRate() {
@@ -328,10 +367,12 @@ void UIManager::HideUI() {
         if (!show) hiddenByCleanView[i] = buttons[i]->activeSelf();
         if (!show || hiddenByCleanView[i]) Show(buttons[i], show);
     }
+    // The gear stays in sight, see-through with its attention marker: a
+    // control that can still be pressed is never invisible.
     if (btnSetting != nullptr) {
-        if (auto* image = btnSetting->GetComponent<engine::Image>()) {
-            image->color = show ? engine::Color::White() : engine::Color::Clear();
-        }
+        auto* group = btnSetting->GetComponent<engine::CanvasGroup>();
+        if (group == nullptr) group = btnSetting->AddComponent<engine::CanvasGroup>();
+        group->alpha = show ? 1.0f : kCleanViewGearAlpha;
     }
     ishideUI = !ishideUI;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,16 @@ public:
 
     static constexpr float kPanelCloseDelay = 0.2f;
     static constexpr float kAfterClose = 0.05f;  // a frame or so after the panel hid
+    // A floating message shows in full at least this long, longer for a
+    // longer text, then fades out.
     static constexpr float kMessageLife = 1.5f;
-    static constexpr float kToastLife = 0.5f;
+    static constexpr float kMessageReadStart = 0.5f;  // seconds before reading starts
+    static constexpr float kMessageReadRate = 12.0f;  // characters read per second
+    static constexpr float kMessageFade = 0.4f;
     static constexpr float kShopCloseDelay = 0.3f;
     static constexpr int kShopButtonOrder = 1;
     static constexpr int kShopButtonOverPanel = 14;
+    static constexpr float kCleanViewGearAlpha = 0.45f;  // the gear, badge included
 
     play::LoadLevel* loadLevel = nullptr;
     engine::GameObject* btnAddbough = nullptr;
@@ -58,12 +64,19 @@ public:
     engine::GameObject* goldBar = nullptr;
     engine::Template toast;        // short error message
     engine::Template noMoreMove;   // floating message
+    // Where floating messages show (their centre goes on these elements'):
+    // above the board, or over the shop's list while the shop shows.
+    engine::GameObject* messagePlace = nullptr;
+    engine::GameObject* shopMessagePlace = nullptr;
     std::vector<std::string> bgs;  // background pictures by theme id
     std::string privacyUrl;
     engine::PreferenceStore* prefs = nullptr;  // not owned
     // Set by the shop controller while it is registered: selects the theme
     // through its row (logged, saved, shown on the rows and the shop's switch).
     std::function<bool(int themeId)> selectThemeInShop;
+    // Called after every theme shown (the settings' dark-theme switch reads
+    // its key again there, whoever changed the theme).
+    std::vector<std::function<void()>> themeFollowers;
 
     int levelShowRate_ = 0;
     int timeShowRate_ = 0;
@@ -111,7 +124,9 @@ public:
     void ShowBannerView();
     void HideBannerView();
     void HideUI();
-    // Shows bgs[themeId] on the background.
+    // How long a floating message with this text shows in full.
+    static float MessageLife(std::string_view text);
+    // Shows bgs[themeId] on the background and tells the theme followers.
     void ShowTheme(int themeId);
 
 protected:
@@ -120,7 +135,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::GameObject* PlaceMessage(const engine::Template& message, float life);
+    // A copy of `message` with `text` (or the template's own text), at the
+    // message place, gone after its life.
+    void PlaceMessage(const engine::Template& message, std::optional<std::string_view> text);
+    void PutAtMessagePlace(engine::GameObject& copy) const;
     void ClosePanel(engine::GameObject* panel, engine::GameObject* animated, std::string_view state,
                     bool isRate);
     engine::Routine ClosePanelLater(engine::Handle<engine::GameObject> panel, bool isRate);

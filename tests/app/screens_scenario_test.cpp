@@ -139,14 +139,64 @@ TEST_F(ScreensScenario, TheLastLevelWonGoesOnPastTheLessonsUnderItsOwnNumber) {
 
 TEST_F(ScreensScenario, TheCleanViewHidesTheButtonsAndTheSecondPressBringsThemBack) {
     const std::vector<json> d = Run("clock 2026-12-23 09:00:00\npref-int current_level 6\n"
-                                    "start\nwait 6\npress hideui\ndump\npress hideui\ndump\n");
-    ASSERT_EQ(d.size(), 2u);
+                                    "start\nwait 6\npress hideui\ndump\npress hideui\ndump\n"
+                                    "press hideui\npress setting\nwait 0.5\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
     for (const char* name : {"undo", "hint", "addbough", "reload", "shop"}) {
         EXPECT_EQ(d[0]["buttons"][name]["shown"], false) << name;
         EXPECT_EQ(d[1]["buttons"][name]["shown"], true) << name;
     }
-    EXPECT_EQ(d[0]["buttons"]["setting"]["interactable"], true) << "see-through but pressable";
     EXPECT_EQ(d[0]["buttons"]["hideui"]["shown"], true);
+    // The gear stays in sight, see-through, and its "!" fades with it.
+    const json& gear = d[0]["buttons"]["setting"];
+    EXPECT_EQ(gear["interactable"], true) << "see-through but pressable";
+    ASSERT_TRUE(gear["opacity"].is_number());
+    EXPECT_GT(gear["opacity"].get<double>(), 0.2);
+    EXPECT_LT(gear["opacity"].get<double>(), 0.8);
+    EXPECT_EQ(gear["attention"], gear["opacity"]) << "the badge is part of the gear";
+    EXPECT_EQ(d[1]["buttons"]["setting"]["opacity"], 1.0);
+    EXPECT_EQ(d[1]["buttons"]["setting"]["attention"], 1.0);
+    EXPECT_EQ(d[2]["panels"], json::array({"setting"})) << "the see-through gear opens settings";
+    EXPECT_TRUE(d[2]["buttons"]["setting"]["attention"].is_null()) << "pressed once: no more \"!\"";
+}
+
+TEST_F(ScreensScenario, TheSettingsDarkThemeSwitchFollowsAThemeChangedInTheShop) {
+    // Settings seen once by day (light), then the shop's moon turns the night on.
+    const std::vector<json> d = Run(std::string(kStart) +
+                                    "press setting\nwait 0.5\ndump\npress close-setting\nwait 0.5\n"
+                                    "press shop\nwait 0.5\npress shop-darktheme\npress close-shop\n"
+                                    "wait 0.5\npress setting\nwait 0.5\ndump\n"
+                                    "press switch darktheme\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["theme"], 0);
+    EXPECT_EQ(d[0]["buttons"]["switch darktheme"]["on"], false);
+    EXPECT_EQ(d[1]["theme"], 1) << "the moon chose the dark meadow";
+    EXPECT_EQ(d[1]["prefs"]["darktheme"], 1);
+    EXPECT_EQ(d[1]["buttons"]["switch darktheme"]["on"], true) << "it shows the night it is";
+    EXPECT_EQ(d[2]["theme"], 0) << "pressed, the switch brings the day back";
+    EXPECT_EQ(d[2]["prefs"]["darktheme"], 0);
+    EXPECT_EQ(d[2]["buttons"]["switch darktheme"]["on"], false);
+    EXPECT_EQ(d[2]["buttons"]["shop-darktheme"]["on"], false);
+}
+
+TEST_F(ScreensScenario, TheAudioKeysReadTheSameForWhatPlaysAndWhatTheSwitchesShow) {
+    // Only 1 is on: a stored 2 (a store edited by hand) is off for both.
+    for (const int stored : {0, 1, 2}) {
+        const std::string v = std::to_string(stored);
+        const std::vector<json> d =
+            Run("clock 2026-12-23 09:00:00\npref-int audio_music " + v + "\npref-int audio_sfx " +
+                v + "\npref-int audio_vibrate " + v + "\nstart\nwait 6\n" +
+                "press setting\nwait 0.5\ndump\npress close-setting\nwait 0.5\n" +
+                kWinLevelOne + "dump\n");
+        ASSERT_EQ(d.size(), 2u);
+        const bool on = stored == 1;
+        for (const char* name : {"switch music", "switch sfx", "switch vibrate"}) {
+            EXPECT_EQ(d[0]["buttons"][name]["on"], on) << name << " with " << stored;
+        }
+        EXPECT_EQ(d[1]["music"], on) << stored;
+        EXPECT_EQ(d[1]["sounds"].empty(), !on) << stored;
+        EXPECT_EQ(d[1]["vibrations"].empty(), !on) << "the win's pulse, " << stored;
+    }
 }
 
 TEST_F(ScreensScenario, WithoutNetworkThePrivacyPageShowsTheNoInternetPanel) {

@@ -72,6 +72,11 @@ TEST(PreferenceKeysTest, BooleansAreStoredAsZeroAndOne) {
     EXPECT_EQ(store.GetInt("darktheme", 7), 1);
     EXPECT_FALSE(Read(store, Keys::audioMusic));
     EXPECT_TRUE(Read(store, Keys::darkTheme));
+    // Only 1 is on: the switches and the sound player read a stored 2 alike.
+    for (const std::int32_t other : {2, -1}) {
+        store.SetInt("audio_music", other);
+        EXPECT_FALSE(Read(store, Keys::audioMusic)) << other;
+    }
 }
 
 TEST(PreferenceKeysTest, MarkersAreWrittenInTheirOwnKind) {

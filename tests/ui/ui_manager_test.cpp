@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -120,10 +121,13 @@ TEST_F(UIManagerTest, TheNoMoreMoveMessageShowsItsTextAndGoesAfterItsTime) {
     EXPECT_EQ(
         screens->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::Text>()->text,
         "No More Move!");
-    RunFrames(85);
+    // Read in full for 1.58 s (0.5 s, then 12 characters a second), then 0.4 s of fading.
+    const float life = UIManager::MessageLife("No More Move!") + UIManager::kMessageFade;
+    EXPECT_NEAR(life, 1.983f, 0.001f);
+    RunFrames(115);
     EXPECT_EQ(screens->transform().childCount(), 1);
-    RunFrames(10);
-    EXPECT_EQ(screens->transform().childCount(), 0) << "gone after 1.5 s";
+    RunFrames(8);
+    EXPECT_EQ(screens->transform().childCount(), 0) << "gone after its time";
 }
 
 TEST_F(UIManagerTest, TheSavedThemeShowsAndTheSwitchWithoutAShopSavesItsTarget) {
@@ -140,10 +144,15 @@ TEST_F(UIManagerTest, TheCleanViewHidesTheButtonsAndComesBack) {
     RunFrames(1);
     screens->HideUI();
     for (auto* b : {undo, hint, add, reload, shop}) EXPECT_FALSE(b->activeSelf());
-    EXPECT_EQ(setting->GetComponent<engine::Image>()->color.a, 0.0f);
+    // See-through as a whole (a group over the gear and its marker), never gone.
+    const auto* group = setting->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f);
     EXPECT_TRUE(setting->activeSelf()) << "still pressable";
     screens->HideUI();
     for (auto* b : {undo, hint, add, reload, shop}) EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(group->alpha, 1.0f);
     EXPECT_EQ(setting->GetComponent<engine::Image>()->color, engine::Color::White());
 }
 
