@@ -47,8 +47,21 @@ void ScreenRelayout::FollowBackground(engine::GameObject* picture, const BoardGe
 
 void ScreenRelayout::Update() {
     const engine::ScreenSize screen = world().screen();
-    if (screen == current.screen || play::BirdController::numBirdFlying > 0) return;
+    if (screen == current.screen || BirdsInFlight()) return;
     Apply(ComputeBoardGeometry(screen, perchOffsets));
+}
+
+// The class-wide count keeps birds destroyed mid-flight (a win clears the
+// board while its last birds fly off) until the next level loads; only a
+// bird still there can be in the air. The victory panel's bird never flies.
+bool ScreenRelayout::BirdsInFlight() const {
+    if (play::BirdController::numBirdFlying <= 0) return false;
+    std::vector<play::BirdController*> birds;
+    world().FindObjectsOfType(birds);
+    const engine::GameObject* panelBird = victoryBirdPlace.Get();
+    return std::any_of(birds.begin(), birds.end(), [panelBird](const play::BirdController* b) {
+        return panelBird == nullptr || !b->transform().IsChildOf(panelBird->transform());
+    });
 }
 
 void ScreenRelayout::Apply(const BoardGeometry& g) {

@@ -4,7 +4,8 @@
 // points at, the victory bird's place and the confetti land where a start at
 // the new size would have put them. The UI canvas follows the screen by itself.
 // The birds ride on their perches; while birds are in the air the new layout
-// waits for them to land, so no flight ends at a place that has moved.
+// waits for them to land, so no flight ends at a place that has moved (with
+// the board cleared, as behind the victory panel, it waits for nothing).
 
 #include <vector>
 
@@ -34,6 +35,7 @@ protected:
     void Update() override;
 
 private:
+    bool BirdsInFlight() const;
     void Apply(const BoardGeometry& g);
     void PlaceSlots(const BoardGeometry& g) const;
 

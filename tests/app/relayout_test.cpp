@@ -7,9 +7,13 @@
 #include <map>
 
 #include "app/headless_host.h"
+#include "engine/camera.h"
+#include "engine/collider2d.h"
+#include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "headless_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace app {
 namespace {
@@ -57,7 +61,29 @@ Layout LayoutOf(engine::World& world) {
     return out;
 }
 
-Layout StartedAt(engine::ScreenSize size, std::optional<engine::ScreenSize> resizeTo) {
+void TapBough(HeadlessHost& host, int boughID) {
+    const play::BoughController* bough = play::LoadLevel::instance->BoughByID(boughID);
+    ASSERT_NE(bough, nullptr) << boughID;
+    const auto* collider = bough->gameObject().GetComponentInParent<engine::Collider2D>();
+    ASSERT_NE(collider, nullptr);
+    const engine::Vector3 centre = collider->transform().TransformPoint(
+        engine::Vector3(collider->offset.x, collider->offset.y, 0.0f));
+    host.Touch(host.world().mainCamera()->WorldToScreen(centre));
+}
+
+// Level 1 of the small game won: the victory panel shows over an empty board.
+void WinLevelOne(HeadlessHost& host) {
+    TapBough(host, 1);
+    TapBough(host, 2);
+    host.Advance(3'000'000);
+    TapBough(host, 1);
+    TapBough(host, 0);
+    host.Advance(8'000'000);
+    ASSERT_TRUE(ui::UIManager::instance->victory->activeSelf());
+}
+
+Layout StartedAt(engine::ScreenSize size, std::optional<engine::ScreenSize> resizeTo,
+                 bool won = false) {
     testing::ResetClassWide();
     HeadlessOptions options = testing::SmallGame();
     options.size = size;
@@ -66,6 +92,7 @@ Layout StartedAt(engine::ScreenSize size, std::optional<engine::ScreenSize> resi
     EXPECT_TRUE(host.RegisterGame(error)) << error;
     host.Start();
     host.Advance(6'000'000);
+    if (won) WinLevelOne(host);
     if (resizeTo) {
         host.world().SetScreenSize(*resizeTo);
         host.Advance(100'000);
@@ -94,6 +121,21 @@ TEST(ScreenRelayout, AResizedGameIsLaidOutAsAStartAtThatSize) {
             if (std::abs(was.x - place.x) + std::abs(was.y - place.y) > 1e-3f) ++moved;
         }
         EXPECT_GT(moved, 10) << "the two shapes should lay the board out differently";
+    }
+}
+
+// The win clears the board while its last birds fly off; the panel that
+// follows must not hold the new layout back (the background would leave
+// strips of the old shape's width, with the old boughs' stubs in them).
+TEST(ScreenRelayout, AGameResizedBehindTheVictoryPanelIsLaidOutAsAStartAtThatSize) {
+    const engine::ScreenSize from{540, 1080};
+    const engine::ScreenSize to{720, 1080};
+    const Layout resized = StartedAt(from, to, true);
+    const Layout fresh = StartedAt(to, std::nullopt);
+    ASSERT_EQ(resized.size(), fresh.size());
+    for (const auto& [key, place] : fresh) {
+        EXPECT_NEAR(resized.at(key).x, place.x, 1e-3f) << key;
+        EXPECT_NEAR(resized.at(key).y, place.y, 1e-3f) << key;
     }
 }
 
