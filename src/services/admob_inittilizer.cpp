@@ -7,7 +7,7 @@
 namespace services {
 
 void AdmobInittilizer::OnDestroy() {
-    if (service != nullptr) service->SetEvents(nullptr);
+    if (service != nullptr && subscribed) service->SetEvents(nullptr);
     if (instance == this) instance = nullptr;
 }
 
@@ -43,6 +43,7 @@ void AdmobInittilizer::LoadOnResumeAd() {
 void AdmobInittilizer::ShowOnResumeAvailable() {
     if (service == nullptr || !onResumeAd) return;
     service->SetEvents(this);
+    subscribed = true;
     service->Show();
 }
 
@@ -69,7 +70,7 @@ void AdmobInittilizer::HandleAdDidRecordImpression() {
 
 void AdmobInittilizer::HandlePaidEvent(const AdValue& value) {
     engine::Log::Info("Received paid event. (currency: " + value.currencyCode +
-                      ", value: " + std::to_string(value.valueMicros));
+                      ", value: " + std::to_string(value.valueMicros) + ")");
     sendRevAdjustAmod(value, attribution);
 }
 
@@ -82,8 +83,9 @@ void AdmobInittilizer::sendRevAdjustAmod(const AdValue& args, AttributionService
     record.source = attribution != nullptr ? attribution->AppOpenSource() : "app_open";
     record.revenue = RevenueOf(args);
     record.currency = "USD";
-    engine::Log::Error("app-open revenue: value " + std::to_string(args.valueMicros));
-    engine::Log::Error("app-open revenue: " + std::to_string(record.revenue) + " USD");
+    // Revenue is news, not an error.
+    engine::Log::Info("app-open revenue: " + std::to_string(args.valueMicros) +
+                      " micro-units reported as " + std::to_string(record.revenue) + " USD");
     if (attribution != nullptr) attribution->TrackAdRevenue(record);
 }
 

@@ -52,6 +52,10 @@ private:
     bool onResumeAd = false;
     // Answers to a load asked before the latest one are stale and dropped.
     int loadsAsked = 0;
+    // This controller's handlers are the service's: only then may it take
+    // them back (a duplicate arriving with a scene, destroyed at once, must
+    // not leave the live controller deaf to the ad it is showing).
+    bool subscribed = false;
 };
 
 }  // namespace services

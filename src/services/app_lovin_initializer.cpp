@@ -41,9 +41,10 @@ void AppLovinInitializer::Start() {
     InitializeIronSource();
 }
 
+// Our networks take no consent or privacy setting: none is claimed.
 void AppLovinInitializer::InitializeIronSource() {
-    engine::Log::Info("ads: advert controller started");
-    engine::Log::Info("ads: client-side reward callbacks on; consent given; do_not_sell=false");
+    engine::Log::Info(std::string("ads: advert controller started; starting the ad network") +
+                      (noAds_ ? " (ad-free build: rewarded videos only)" : ""));
     Network().Initialize(sdkKey);
 }
 
@@ -76,8 +77,13 @@ void AppLovinInitializer::Track(const std::string& name) {
 void AppLovinInitializer::SdkInitializationCompletedEvent() {
     engine::Log::Info("ads: SdkInitializationCompletedEvent");
     sdkReady = true;
-    InitializeBannerIronSource();
-    InitializeIntertitialIronSource();
+    // Ad-free, nothing would ever show the banner or an interstitial: none is loaded.
+    if (AdFree()) {
+        engine::Log::Info("ads: ad-free: no banner or interstitial is loaded");
+    } else {
+        InitializeBannerIronSource();
+        InitializeIntertitialIronSource();
+    }
     InitializeVideoReawardIronSource();
 }
 

@@ -89,7 +89,14 @@ void PopupRate::RateApp(int numStar) {
 }
 
 std::string PopupRate::FeedbackLink() const {
-    return "mailto:" + mail + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
+    // The address escaped like the rest, each side of its last '@' (the separator stays).
+    const std::size_t at = mail.rfind('@');
+    const std::string address =
+        at == std::string::npos
+            ? MyEscapeURL(mail)
+            : MyEscapeURL(std::string_view(mail).substr(0, at)) + "@" +
+                  MyEscapeURL(std::string_view(mail).substr(at + 1));
+    return "mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
 void PopupRate::SendEmail() {

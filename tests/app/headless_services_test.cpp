@@ -86,6 +86,21 @@ TEST(HeadlessServices, NoAdsStopsTheBannerAndAppOpenAdsButTheGamePlays) {
     EXPECT_EQ(none[0]["level"], 1);
 }
 
+TEST(HeadlessServices, TheLaunchsAppOpenAdClosedIsDismissedSoTheNextReturnShowsAnother) {
+    // The first return after the launch only ends the launch; the second checks.
+    const testing::RunResult r = testing::RunText(
+        "clock 2026-12-23 09:00:00\nstart\nwait 6\ndump\nad-close\nwait 1\ndump\n"
+        "pause\nresume\nwait 1\npause\nresume\nwait 2\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto d = r.Dumps();
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["ad"], "appopen") << "the launch's app-open ad";
+    EXPECT_TRUE(d[1]["ad"].is_null());
+    EXPECT_EQ(d[2]["ad"], "appopen") << "the reload after the close had an ad to give";
+    ASSERT_FALSE(d[2]["events"].empty());
+    EXPECT_EQ(d[2]["events"].back()["name"], "OPEN_APP_ADS");
+}
+
 // The window's banner strip sits in the room the playing screen keeps below
 // the booster row, on every portrait shape the window allows.
 TEST(HeadlessServices, TheBannerStripLeavesTheBoosterRowWhereItIs) {

@@ -132,6 +132,41 @@ TEST_F(AdControllerTest, AReadyInterstitialShowsOnlyWhileThePacingTimerAllows) {
     EXPECT_EQ(Events(), std::vector<std::string>{"INTERSTITIAL_ADS"});
 }
 
+TEST_F(AdControllerTest, TheAdFreeBuildLoadsNoBannerOrInterstitialButVideosStillPlay) {
+    ReadyNetwork ready;
+    ready.rewarded = true;
+    Build(&ready);
+    ads->SetNoAds(true);
+    RunFrames(1);
+    ads->SdkInitializationCompletedEvent();
+    ads->ShowBanner(true);
+    ads->ShowInterstitial();
+    EXPECT_EQ(ready.bannerLoads, 0);
+    EXPECT_EQ(ready.loads, 0) << "no interstitial is loaded";
+    EXPECT_EQ(ready.bannersShown + ready.interstitialsShown, 0);
+    ads->ShowRewarded(4, 60);
+    EXPECT_EQ(ready.videosShown, 1) << "the bonus and shop videos stay";
+
+    TearDown();
+    world = std::make_unique<engine::World>();
+    ReadyNetwork withAds;
+    Build(&withAds);
+    RunFrames(1);
+    ads->SdkInitializationCompletedEvent();
+    EXPECT_EQ(withAds.bannerLoads, 1);
+    EXPECT_EQ(withAds.loads, 1);
+}
+
+TEST_F(AdControllerTest, TheStartUpLinesClaimNoConsentOrPrivacySetting) {
+    Build();
+    RunFrames(1);
+    ASSERT_TRUE(log.Has(engine::LogLevel::Info, "ads: "));
+    for (const auto& [level, line] : log.lines) {
+        EXPECT_EQ(line.find("consent"), std::string::npos) << line;
+        EXPECT_EQ(line.find("do_not_sell"), std::string::npos) << line;
+    }
+}
+
 TEST_F(AdControllerTest, TheSavedAdFreeSwitchStopsInterstitialsAndHidesTheBanner) {
     ReadyNetwork ready;
     ready.interstitial = ready.banner = true;

@@ -204,6 +204,34 @@ TEST_F(AppOpenTest, AppOpenRevenueGoesThroughSinglePrecisionInDollars) {
     EXPECT_EQ(sink.records[0].revenue, 1.25);
 }
 
+TEST_F(AppOpenTest, APaidEventIsLoggedInFullAsInformation) {
+    Build();
+    admob->HandlePaidEvent({1500, "USD"});
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Received paid event. (currency: USD, value: 1500)"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "0.001500 USD"));
+    for (const auto& [level, line] : log.lines) {
+        EXPECT_NE(level, engine::LogLevel::Error) << "revenue is no error: " << line;
+    }
+    ASSERT_EQ(attribution.records.size(), 1u);
+}
+
+TEST_F(AppOpenTest, ACopyOfTheControllerGoingLeavesTheLiveOneHearingItsAd) {
+    clock24.Set({2026, 12, 25, 10, 0, 0});
+    Build();
+    appOpen.AnswerLoad();
+    ads->ShowAdIfReady();
+    ASSERT_EQ(appOpen.events, admob);
+    engine::GameObject* copy = world->CreateObject("Services");
+    copy->AddComponent<AdmobInittilizer>()->service = &appOpen;
+    world->Destroy(copy);
+    RunFrames(1);
+    ASSERT_EQ(appOpen.events, admob) << "a controller that never showed an ad takes none back";
+    appOpen.events->HandleAdDidDismissFullScreenContent();
+    EXPECT_FALSE(ads->isOpenAdsShowing);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Closed app open ad"));
+    EXPECT_EQ(appOpen.loads, 2) << "the next ad asked for";
+}
+
 TEST_F(AppOpenTest, AdImpressionWaitsForTheCheckAndIsWrittenInOrder) {
     Build();
     ASSERT_TRUE(static_cast<bool>(analytics.answer)) << "the check was asked at start";

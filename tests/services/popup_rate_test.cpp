@@ -84,6 +84,18 @@ TEST_F(PopupRateTest, FourStarsOpenOneFeedbackMailAndFiveTheStorePage) {
     EXPECT_TRUE(toast.shown.empty());
 }
 
+TEST_F(PopupRateTest, TheFeedbackAddressIsEscapedInTheMailLink) {
+    // A setting can hold anything: nothing of it may end the address early
+    // or add fields to the link. Its '@' stays the separator.
+    popup->mail = "team&co hello@plumora.example?cc=x";
+    RunFrames(1);
+    popup->ClickRate(2);
+    popup->OnClickRateNow();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].substr(0, urls.opened[0].find("?subject=")),
+              "mailto:team%26co%20hello@plumora.example%3fcc%3dx");
+}
+
 TEST_F(PopupRateTest, RateNowWithoutAStarAsksForOneAndOpensNothing) {
     RunFrames(1);
     popup->OnClickRateNow();

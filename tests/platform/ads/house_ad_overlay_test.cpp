@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/frame_clock.h"
+#include "engine/log.h"
 #include "engine/preference_store.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/world.h"
@@ -14,7 +15,9 @@
 #include "platform/ads/local_app_open_service.h"
 #include "platform/sdl/headless_frame.h"
 #include "platform/sdl/sdl_runtime.h"
+#include "services/admob_inittilizer.h"
 #include "services/app_lovin_initializer.h"
+#include "services/dont_destroy_services.h"
 #include "services/log_event_manager.h"
 #include "services/wait_for_inters.h"
 
@@ -26,6 +29,7 @@ constexpr engine::ScreenSize kScreen{540, 1080};
 class HouseAdTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        services::DontDestroyServices::instance = nullptr;
         services::AppLovinInitializer::instance = nullptr;
         services::LogEventManager::instance = nullptr;
         services::WaitForInters::instance = nullptr;
@@ -44,6 +48,7 @@ protected:
     }
     void TearDown() override {
         world.reset();  // before the network its overlays report to
+        services::DontDestroyServices::instance = nullptr;
         services::AppLovinInitializer::instance = nullptr;
         services::LogEventManager::instance = nullptr;
         services::WaitForInters::instance = nullptr;
@@ -207,6 +212,51 @@ TEST_F(HouseAdTest, TheAppOpenServiceLoadsShowsAClosableOverlayAndReportsItsEven
     EXPECT_EQ(appOpen.overlay(), nullptr);
     EXPECT_EQ(events.dismissed, 1);
     appOpen.SetEvents(nullptr);
+}
+
+class LoadLines final : public engine::LogSink {
+public:
+    void Write(engine::LogLevel, std::string_view message) override {
+        if (message.find("app-open: loading") != std::string_view::npos) lines.emplace_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+// Every scene builds the game's services again; the copy destroys itself at
+// once and must leave the live app-open controller hearing the ad it shows.
+TEST_F(HouseAdTest, AnAppOpenAdClosedAfterASceneBroughtACopyIsDismissedAndAnotherLoaded) {
+    LoadLines log;
+    const engine::ScopedLogSink logScope(log);
+    LocalAppOpenService appOpen(HouseAdSettings{});
+    appOpen.Attach(*world);
+    const auto build = [this, &appOpen] {
+        engine::BuildScope scope(*world);
+        engine::GameObject* object = world->CreateObject("AppOpen");
+        object->AddComponent<services::DontDestroyServices>();
+        auto* admob = object->AddComponent<services::AdmobInittilizer>();
+        admob->applovin = ads;
+        admob->service = &appOpen;
+        return admob;
+    };
+    services::AdmobInittilizer* live = build();
+    ads->admob = live;
+    RunSeconds(0.7);
+    ASSERT_TRUE(live->IsOnresumeAvailable());
+    ads->ShowAdIfReady();
+    RunSeconds(2.0 / 60);
+    ASSERT_NE(appOpen.overlay(), nullptr);
+    build();  // the next scene's copy
+    RunSeconds(3.1);
+    EXPECT_TRUE(TapClose());
+    EXPECT_FALSE(ads->isOpenAdsShowing) << "the dismissal reached the live controller";
+    RunSeconds(0.6);
+    EXPECT_TRUE(live->IsOnresumeAvailable()) << "which loaded the next ad";
+    world.reset();  // its controller lets go of the service before the service goes
+    // No unit was set (AOAId empty): the log says so rather than naming a blank.
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line, "app-open: loading a house ad (no ad unit set)");
+    }
 }
 
 }  // namespace
