@@ -29,7 +29,7 @@
 #include "services/audio_manager.h"
 #include "services/log_event_manager.h"
 #include "services/switch.h"
-#include "state/preference_keys.h"
+#include "state/preferences.h"
 #include "ui/ui_manager.h"
 
 namespace app {
@@ -273,11 +273,13 @@ void StateDump::Saved(json& out) const {
             prefs[key] = std::get<std::string>(value);
     }
     out["prefs"] = prefs;
+    // The skin and theme in use are the saved ones, once their scene shows them.
     out["skin"] = play::LoadLevel::instance != nullptr
-                      ? json(play::BoughController::currentBoughType)
+                      ? json(state::Read(store, state::Keys::currentBoughType))
                       : json();
     out["theme"] = nullptr;
-    if (ui::UIManager::instance != nullptr) out["theme"] = ui::UIManager::currentThemeType;
+    if (ui::UIManager::instance != nullptr)
+        out["theme"] = state::Read(store, state::Keys::currentThemeType);
     out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
     out["gift"] = nullptr;
     // The amounts showing, while their rolls exist.

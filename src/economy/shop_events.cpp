@@ -1,17 +1,14 @@
 #include "economy/shop_events.h"
 
-#include <array>
 #include <cstdio>
+
+#include "state/theme_catalogue.h"
 
 namespace economy {
 
 namespace {
 
 constexpr int kTypeBough = 0;
-
-constexpr std::array<const char*, 10> kThemeNames{
-    "L_DEFAULT",   "D_DEFAULT", "L_BEACH",  "D_BEACH", "L_WATERFALL",
-    "D_WATERFALL", "L_FOREST",  "D_FOREST", "L_CITY",  "D_CITY"};
 
 // Counters in event names have at least two digits ("_03").
 std::string CounterEventName(const std::string& prefix, int count) {
@@ -33,13 +30,14 @@ std::string RewardEventName(int itemType, int itemID, int price, int video) {
 std::string BuyEventName(int itemType, int itemID) {
     if (itemType == kTypeBough) return "BUY_BOUGH_No" + std::to_string(itemID);
     if (itemID < 4 || itemID > 9) return {};
-    return std::string("BUY_THEME_") + kThemeNames[static_cast<std::size_t>(itemID)];
+    return "BUY_THEME_" + std::string(state::ThemeEventSuffix(itemID));
 }
 
 std::string UsedEventName(int itemType, int itemID) {
     if (itemType == kTypeBough) return "BOUGH_USED_No" + std::to_string(itemID);
-    if (itemID < 0 || itemID > 9) return {};
-    return std::string("THEME_USED_") + kThemeNames[static_cast<std::size_t>(itemID)];
+    const std::string_view suffix = state::ThemeEventSuffix(itemID);
+    if (suffix.empty()) return {};
+    return "THEME_USED_" + std::string(suffix);
 }
 
 std::string FreeCoinEventName(int giftsToday) {

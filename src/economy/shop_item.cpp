@@ -12,11 +12,11 @@
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "play/analytics_port.h"
-#include "play/bough_controller.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 #include "ui/ui_manager.h"
 
 namespace economy {
@@ -157,16 +157,14 @@ void ShopItem::SetSelected(bool isSelected) {
 
 void ShopItem::ApplyBough() {
     if (prefs != nullptr) state::Write(*prefs, state::Keys::currentBoughType, itemID);
-    play::BoughController::currentBoughType = itemID;
     if (play::LoadLevel::instance != nullptr) play::LoadLevel::instance->InitBoughType(false);
 }
 
 void ShopItem::ApplyTheme() {
     if (prefs != nullptr) {
         state::Write(*prefs, state::Keys::currentThemeType, itemID);
-        state::Write(*prefs, state::Keys::darkTheme, (itemID & 1) == 1);
+        state::Write(*prefs, state::Keys::darkTheme, state::IsDarkTheme(itemID));
     }
-    ui::UIManager::currentThemeType = itemID;
     if (ui::UIManager::instance != nullptr) ui::UIManager::instance->ShowTheme(itemID);
     if (shop != nullptr) shop->ChangeDarkLightState();
 }

@@ -5,14 +5,12 @@
 // It registers as `instance` the first time the panel is shown in a scene;
 // until then there is no shop controller and theme switches skip the shop.
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
-#include "ui/theme_rule.h"
 
 namespace engine {
 class PreferenceStore;
@@ -30,8 +28,6 @@ public:
     static inline ShopManager* instance = nullptr;
     static inline engine::Handle<ShopItem> currentBoughItem;
     static inline engine::Handle<ShopItem> currentThemeItem;
-    // Theme prices by id, as the dark-theme switch judges ownership.
-    static constexpr const std::array<std::int32_t, 15>& price = ui::kThemePrice;
 
     static constexpr float kGiftBoxOpen = 1.5f;
     static constexpr float kGiftCoins = 1.0f;

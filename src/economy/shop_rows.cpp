@@ -1,7 +1,5 @@
 #include "economy/shop_rows.h"
 
-#include "ui/theme_rule.h"
-
 namespace economy {
 
 namespace {
@@ -34,13 +32,6 @@ std::string CheckShopRows(const std::vector<ShopRow>& rows, const ShopRowLimits&
         if (row.itemID >= limit[row.itemType]) {
             return name + ": there are only " + std::to_string(limit[row.itemType]) +
                    (row.itemType == 0 ? " bough skins" : " themes");
-        }
-        // The theme switch judges ownership by the class-wide table.
-        if (row.itemType == 1 &&
-            row.price != ui::kThemePrice[static_cast<std::size_t>(row.itemID)]) {
-            return name + ": a theme's price must be " +
-                   std::to_string(ui::kThemePrice[static_cast<std::size_t>(row.itemID)]) +
-                   ", as the dark-theme switch counts it";
         }
         ++expected;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "state/theme_catalogue.h"
+
 namespace economy {
 
 struct ShopRow {
@@ -18,7 +20,7 @@ struct ShopRow {
 
 struct ShopRowLimits {
     int boughSkins = 6;  // skins the board can show
-    int themes = 10;     // backgrounds
+    int themes = state::kThemeCount;  // backgrounds
 };
 
 // An empty text when the rows keep every rule; else "row N (...): rule".

@@ -33,8 +33,6 @@ public:
     // Boughs that birds are flying to; none after a level load. A bough may be
     // listed once per move still landing on it.
     static inline std::optional<std::vector<BoughController*>> currentDesBough;
-    // Mirror of the saved bough skin id; written by the screens and the shop.
-    static inline int currentBoughType = 0;
 
     static constexpr float kLaunchSpacing = 0.035f;  // real seconds between two birds
     static constexpr float kEffectTime = 1.234f;     // real seconds of the completion effect

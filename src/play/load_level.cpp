@@ -22,6 +22,7 @@
 #include "play/victory_roll_port.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 
 namespace play {
 
@@ -151,7 +152,7 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
     if (!state::Has(Prefs(), state::Keys::darkTheme.name)) {
         const engine::LocalClock* clock = world().services().localClock;
         const int hour = clock != nullptr ? clock->Now().hour : 12;
-        if (ScreensPort* screens = Screens()) screens->SetDarkTheme(hour < 6 || hour > 17);
+        if (ScreensPort* screens = Screens()) screens->SetDarkTheme(state::IsNightHour(hour));
     }
     ReleaseSelection();
     // Whatever still stands of the old board goes with it (a load that comes

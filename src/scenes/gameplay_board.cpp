@@ -12,6 +12,7 @@
 #include "scenes/gameplay_parts.h"
 #include "scenes/layout.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 
 namespace scenes {
 
@@ -80,7 +81,7 @@ void BuildBoard(engine::World& world, const GameContent& content, GamePlayObject
     picture->sortingLayer = layout::kBackgroundLayer;
     const int theme =
         content.prefs != nullptr ? state::Read(*content.prefs, state::Keys::currentThemeType) : 0;
-    if (const ArtPart* part = content.art.manifest->Find("background/" + std::to_string(theme))) {
+    if (const ArtPart* part = content.art.manifest->Find(state::BackgroundRole(theme))) {
         picture->sprite = part->path;
     }
 

@@ -3,6 +3,8 @@
 #include "scenes/gameplay_scene.h"
 
 #include "economy/coin_roll.h"
+#include "economy/shop_item.h"
+#include "economy/shop_rows.h"
 #include "economy/victory_bonus.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -23,6 +25,7 @@
 #include "services/popup_rate.h"
 #include "services/rate_manager.h"
 #include "services/switch.h"
+#include "state/theme_catalogue.h"
 #include "ui/hack_lv.h"
 #include "ui/ui_manager.h"
 
@@ -111,8 +114,12 @@ void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameConte
     screens.messagePlace = o.messagePlace;
     screens.privacyUrl = content.settings.privacyUrl;
     screens.prefs = content.prefs;
-    for (int theme = 0; theme < 10; ++theme) {
-        screens.bgs.push_back(content.art.Ui("background/" + std::to_string(theme)));
+    for (int theme = 0; theme < state::kThemeCount; ++theme) {
+        screens.bgs.push_back(content.art.Ui(state::BackgroundRole(theme)));
+    }
+    for (const economy::ShopRow& row :
+         economy::RowsOfType(content.settings.shopRows, economy::ShopItem::TYPE_THEME)) {
+        screens.themePrices.push_back(row.price);
     }
 }
 

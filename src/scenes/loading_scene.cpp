@@ -20,6 +20,7 @@
 #include "scenes/services_object.h"
 #include "scenes/ui_builder.h"
 #include "services/loading.h"
+#include "state/theme_catalogue.h"
 
 namespace scenes {
 
@@ -93,8 +94,8 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
     engine::GameObject* controllerObject = world.CreateObject("Loading");
     auto* loading = controllerObject->AddComponent<services::Loading>();
     loading->background = background;
-    for (int theme = 0; theme < 10; ++theme) {
-        loading->listBG.push_back(content.art.Ui("loading/" + std::to_string(theme)));
+    for (int theme = 0; theme < state::kThemeCount; ++theme) {
+        loading->listBG.push_back(content.art.Ui(state::LoadingRole(theme)));
     }
     picture->sprite = loading->listBG.front();
     controllerObject->AddComponent<ScreenRelayout>()->FollowBackground(background, g);

@@ -25,6 +25,7 @@
 #include "scenes/ui_animations.h"
 #include "scenes/ui_builder.h"
 #include "services/switch.h"
+#include "state/theme_catalogue.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -33,8 +34,6 @@ namespace {
 
 using namespace ui_builder;
 namespace L = shop_layout;
-
-constexpr const char* kSceneryNames[] = {"Meadow", "Beach", "Waterfall", "Forest", "City"};
 
 // The panel is authored for 9:16; on a squatter screen (down to 2:3) its
 // height decides the scale, so the whole panel stays on screen.
@@ -307,18 +306,18 @@ void BuildBoughCard(engine::World& world, const GameContent& content, engine::Tr
 
 void BuildThemeCard(engine::World& world, const GameContent& content, engine::Transform& list,
                     const economy::ShopRow& row, economy::ShopManager& shop) {
-    const int scenery = row.itemID / 2;
-    const bool dark = (row.itemID & 1) == 1;
+    const int scenery = state::SceneryOf(row.itemID);
+    const bool dark = state::IsDarkTheme(row.itemID);
     const engine::Vector2 at{(static_cast<float>(scenery) - 2.0f) * L::kThemeColumnPitch,
                              (dark ? -0.5f : 0.5f) * L::kRowPitch};
     engine::GameObject* card = Card(world, content, list, "theme_card" + std::to_string(row.itemID),
                                     at, L::kThemeCardSize);
     // The night shade shows in its picture; the name is the scenery's.
-    const std::string name = scenery < 5 ? kSceneryNames[scenery] : "Theme";
+    const std::string name(state::SceneryName(row.itemID));
     Label(world, card->transform(), "name", name, L::kThemeNameFontSize, L::kShopText,
           L::kCardNamePosition, {L::kThemeCardSize.x, L::kCardNameSize.y});
     PictureAt(world, card->transform(), "preview",
-              content.art.Ui("background/" + std::to_string(row.itemID)), L::kThemePreviewPosition,
+              content.art.Ui(state::BackgroundRole(row.itemID)), L::kThemePreviewPosition,
               L::kThemePreviewSize);
     shop.listItemsTheme.push_back(
         BuildStateButtons(world, content, *card, row, L::kThemeButtonSize, shop));

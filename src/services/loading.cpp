@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "play/material_override.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 
 namespace services {
 
@@ -53,7 +54,7 @@ void Loading::ShowThemeByClock() {
         theme = state::ThemeTypeByHour(clock != nullptr ? clock->Now().hour : 12);
         state::Write(*prefs, state::Keys::currentThemeType, theme);
     }
-    state::Write(*prefs, state::Keys::darkTheme, (theme & 1) == 1);
+    state::Write(*prefs, state::Keys::darkTheme, state::IsDarkTheme(theme));
     if (background == nullptr || theme < 0 || static_cast<std::size_t>(theme) >= listBG.size()) {
         return;
     }

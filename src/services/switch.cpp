@@ -12,6 +12,7 @@
 #include "play/screens_port.h"
 #include "services/audio_manager.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 
 namespace services {
 
@@ -39,8 +40,7 @@ void Switch::Start() {
 bool Switch::NightByClock() {
     const engine::LocalClock* clock = world().services().localClock;
     if (clock == nullptr) return false;
-    const int hour = clock->Now().hour;
-    return hour > 17 || hour < 6;
+    return state::IsNightHour(clock->Now().hour);
 }
 
 void Switch::InitState() {

@@ -17,10 +17,6 @@ std::string ItemKey(std::int32_t itemType, std::int32_t itemId) {
     return std::string(Keys::itemPrefix) + std::to_string(itemType) + "_" + std::to_string(itemId);
 }
 
-std::int32_t ThemeTypeByHour(int hour) {
-    return hour < 6 || hour > 17 ? 1 : 0;
-}
-
 std::string GiftDayText(int year, int month, int day) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);

@@ -53,7 +53,7 @@ struct Keys {
     static constexpr MarkerKey firstOpenAd{"FirstOpen", KeyKind::text};    // written as "Done"
     static constexpr std::string_view firstOpenAdDone = "Done";
     static constexpr BoolKey darkTheme{"darktheme", false};
-    // Absent at loading: chosen by the clock (ThemeTypeByHour); elsewhere 0.
+    // Absent at loading: chosen by the clock (theme_catalogue.h); elsewhere 0.
     static constexpr IntKey currentThemeType{"current_theme_type", 0};
     static constexpr IntKey currentBoughType{"current_bough_type", 0};
     static constexpr BoolKey audioMusic{"audio_music", true};
@@ -105,10 +105,6 @@ struct Keys {
 
 // "item" + type + "_" + id: bough skin 3 is "item0_3", theme 2 "item1_2".
 std::string ItemKey(std::int32_t itemType, std::int32_t itemId);
-
-// The theme a first run gets by the local hour (0..23): dark (1) from 18:00
-// to 05:59, light (0) otherwise.
-std::int32_t ThemeTypeByHour(int hour);
 
 // The day texts of the two day keys; a new day is any text that differs.
 std::string GiftDayText(int year, int month, int day);  // "yyyy/MM/dd" for currentDate

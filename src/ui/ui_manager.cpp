@@ -19,12 +19,11 @@
 #include "model/level_core.h"
 #include "play/analytics_port.h"
 #include "play/bird_controller.h"
-#include "play/bough_controller.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
 #include "state/preferences.h"
+#include "state/theme_catalogue.h"
 #include "ui/floating_message.h"
-#include "ui/theme_rule.h"
 
 namespace ui {
 
@@ -74,9 +73,7 @@ void UIManager::Start() {
         ShowTheme(0);
         return;
     }
-    currentThemeType = state::Read(*prefs, state::Keys::currentThemeType);
-    ShowTheme(currentThemeType);
-    play::BoughController::currentBoughType = state::Read(*prefs, state::Keys::currentBoughType);
+    ShowTheme(state::Read(*prefs, state::Keys::currentThemeType));
     if (state::Has(*prefs, state::Keys::firstClickSetting)) Show(ChildAt(btnSetting, 0), false);
 }
 
@@ -132,15 +129,14 @@ void UIManager::SetDarkTheme(bool isDark) {
     const int current = state::Read(*prefs, state::Keys::currentThemeType);
     // A theme already of the asked shade stays: stepping to its neighbour
     // would change the scenery and give the other shade.
-    if (IsDarkTheme(current) == isDark) {
+    if (state::IsDarkTheme(current) == isDark) {
         ShowTheme(current);
         return;
     }
-    const int target = ThemeTarget(*prefs, current, isDark);
+    const int target = state::ThemeTarget(*prefs, themePrices, current, isDark);
     if (selectThemeInShop && selectThemeInShop(target)) return;
     ShowTheme(target);
     state::Write(*prefs, state::Keys::currentThemeType, target);
-    currentThemeType = target;
 }
 
 bool UIManager::PopupShowing() const {

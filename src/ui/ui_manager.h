@@ -3,9 +3,10 @@
 // screen and their interactivity while moves are played, the panels that
 // cover the board (which make PopupShowing true) and their closing animations,
 // floating messages, the rating schedule kept as plain state, the clean view,
-// and the background theme with the light/dark switching rule.
+// and the background theme, switched by the theme catalogue's light/dark rule.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,8 +31,6 @@ namespace ui {
 class UIManager : public engine::Component, public play::ScreensPort {
 public:
     static inline UIManager* instance = nullptr;
-    // Mirror of the selected theme id.
-    static inline int currentThemeType = 0;
 
     static constexpr float kPanelCloseDelay = 0.2f;
     static constexpr float kAfterClose = 0.05f;  // a frame or so after the panel hid
@@ -69,6 +68,9 @@ public:
     engine::GameObject* messagePlace = nullptr;
     engine::GameObject* shopMessagePlace = nullptr;
     std::vector<std::string> bgs;  // background pictures by theme id
+    // The shop's theme prices by id (the scene settings' rows), by which the
+    // dark-theme switch judges whether the other shade is owned.
+    std::vector<std::int32_t> themePrices;
     std::string privacyUrl;
     engine::PreferenceStore* prefs = nullptr;  // not owned
     // Set by the shop controller while it is registered: selects the theme

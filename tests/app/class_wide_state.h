@@ -15,7 +15,6 @@ inline void ResetClassWide() {
     play::LoadLevel::instance = nullptr;
     play::GameManager::instance = nullptr;
     play::BoughController::currentDesBough.reset();
-    play::BoughController::currentBoughType = 0;
     play::BirdController::numBirdFlying = 0;
     model::LevelRefs::Reset();
 }

@@ -2,7 +2,11 @@
 // items against the wallet, the item and the coins saved together, and the
 // skin and theme put in use at once.
 
+#include <fstream>
+#include <sstream>
+
 #include "economy_scenario.h"
+#include "support/temp_folder.h"
 
 namespace economy::testing {
 namespace {
@@ -124,6 +128,35 @@ dump
     EXPECT_EQ(d[1]["wallet"], 0);
     EXPECT_EQ(d[2]["panels"], nlohmann::json::array());
     EXPECT_EQ(d[2]["popupShowing"], false);
+}
+
+// The theme prices are the settings' rows alone: a shop where the dark
+// waterfall is free lets both switches land there without buying it.
+TEST_F(EconomyScenario, TheSwitchJudgesAThemeByThePriceTheSettingsGiveIt) {
+    std::ifstream shipped(std::string(PLUMORA_ASSET_DIR) + "/settings.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string settings = text.str();
+    const std::string row = R"({"itemType": 1, "itemID": 5, "payMethod": "GOLD", "price": 1000})";
+    const std::size_t at = settings.find(row);
+    ASSERT_NE(at, std::string::npos) << "the shipped dark waterfall row";
+    settings.replace(at, row.size(),
+                     R"({"itemType": 1, "itemID": 5, "payMethod": "GOLD", "price": 0})");
+    test_support::TempFolder folder;
+    std::ofstream(folder / "settings.json") << settings;
+    app::HeadlessOptions o = app::testing::SmallGame();
+    o.seed = 7;
+    o.settings = folder / "settings.json";
+    const auto r = RunGame(ShopOpened("pref-int current_theme_type 4\npref-int darktheme 0\n") +
+                               "press tab-themes\npress shop-darktheme\nwait 0.2\ndump\n",
+                           o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto d = r.Dumps();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["theme"], 5) << "the free dark waterfall is owned";
+    EXPECT_EQ(d[0]["prefs"]["darktheme"], 1);
+    EXPECT_EQ(d[0]["buttons"]["buy 1 5"]["shown"], false) << "the shop counts it owned too";
+    EXPECT_TRUE(Logged(d[0], "THEME_USED_D_WATERFALL"));
 }
 
 }  // namespace

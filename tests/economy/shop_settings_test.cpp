@@ -5,7 +5,6 @@
 
 #include "economy/shop_rows.h"
 #include "scenes/scene_settings.h"
-#include "ui/theme_rule.h"
 
 namespace scenes {
 namespace {
@@ -14,7 +13,7 @@ std::string WithShop(const std::string& rows) {
     return R"({"noAds": false, "shop": [)" + rows + "]}";
 }
 
-TEST(ShopSettingsTest, TheShippedRowsListEverySkinAndThemeWithTheTablePrices) {
+TEST(ShopSettingsTest, TheShippedRowsListEverySkinAndTheme) {
     SceneSettings settings;
     std::string error;
     ASSERT_TRUE(
@@ -32,8 +31,11 @@ TEST(ShopSettingsTest, TheShippedRowsListEverySkinAndThemeWithTheTablePrices) {
         coinSkin = coinSkin || (row.payMethod == 1 && row.price > 0);
     }
     EXPECT_TRUE(videoSkin && coinSkin) << "skins are paid both ways";
+    // The defaults are free and the beach's light and dark shades take one and
+    // three videos: the shop's reward events name the beach pair by those counts.
+    const int themePrices[] = {0, 0, 1, 3, 1000, 1000, 1000, 1000, 1000, 1000};
     for (const auto& row : themes) {
-        EXPECT_EQ(row.price, ui::kThemePrice[static_cast<std::size_t>(row.itemID)]) << row.itemID;
+        EXPECT_EQ(row.price, themePrices[row.itemID]) << row.itemID;
         EXPECT_EQ(row.payMethod, row.itemID == 2 || row.itemID == 3 ? 0 : 1) << row.itemID;
     }
 }
@@ -54,8 +56,6 @@ TEST(ShopSettingsTest, ARowThatBreaksARuleIsRefusedNamingFileRowAndRule) {
         {R"({"itemType": 0, "itemID": 0, "payMethod": "COINS", "price": 0})",
          "row 1 (itemType 0, itemID 0): unknown pay method"},
         {R"({"itemType": 0, "itemID": 0, "payMethod": "GOLD"})", "row 1 needs a whole number"},
-        {R"({"itemType": 1, "itemID": 0, "payMethod": "GOLD", "price": 10})",
-         "a theme's price must be 0"},
         {R"({"itemType": 1, "itemID": 0, "payMethod": "GOLD", "price": 0})",
          "the shop lists 1 themes; it must list all 10"},
     };

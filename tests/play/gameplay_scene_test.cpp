@@ -36,7 +36,6 @@ void ResetEveryInstance() {
     LoadLevel::instance = nullptr;
     GameManager::instance = nullptr;
     BoughController::currentDesBough.reset();
-    BoughController::currentBoughType = 0;
     BirdController::numBirdFlying = 0;
     ui::UIManager::instance = nullptr;
     services::AppLovinInitializer::instance = nullptr;

@@ -116,7 +116,6 @@ void PlaySceneTest::ResetClassWide() {
     LoadLevel::instance = nullptr;
     GameManager::instance = nullptr;
     BoughController::currentDesBough.reset();
-    BoughController::currentBoughType = 0;
     BirdController::numBirdFlying = 0;
     model::LevelRefs::Reset();
 }

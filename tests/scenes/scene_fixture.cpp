@@ -27,10 +27,8 @@ void ResetClassWide() {
     play::LoadLevel::instance = nullptr;
     play::GameManager::instance = nullptr;
     play::BoughController::currentDesBough.reset();
-    play::BoughController::currentBoughType = 0;
     play::BirdController::numBirdFlying = 0;
     ui::UIManager::instance = nullptr;
-    ui::UIManager::currentThemeType = 0;
     services::AppLovinInitializer::instance = nullptr;
     services::AudioManager::instance = nullptr;
     services::LogEventManager::instance = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/sprite_renderer.h"
 #include "play/bough_controller.h"
 #include "play/load_level.h"
+#include "state/preferences.h"
 
 namespace scenes::testing {
 namespace {
@@ -93,7 +94,7 @@ TEST(SkinChange, ASlotComingIntoPlayShowsTheSkinAndSwaysOnItsNewParts) {
         ASSERT_TRUE(host.RegisterGame(error)) << error;
         Play(host, kStart + c.script + "wait 2\n");
         ASSERT_NE(play::LoadLevel::instance, nullptr);
-        EXPECT_EQ(play::BoughController::currentBoughType, c.skin);
+        EXPECT_EQ(state::Read(host.store(), state::Keys::currentBoughType), c.skin);
         play::BoughController* bough = play::LoadLevel::instance->BoughByID(c.row);
         ASSERT_NE(bough, nullptr);
         ASSERT_TRUE(bough->gameObject().activeInHierarchy()) << "bough " << c.row << " in play";

@@ -161,12 +161,6 @@ TEST(PreferenceKeysTest, SumsOfSavedValuesHoldAtTheInt32Bounds) {
     for (const auto& c : cases) EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
-TEST(PreferenceKeysTest, ThemeByClockIsDarkFromSixInTheEveningToSixInTheMorning) {
-    const std::vector<std::pair<int, int>> hours = {{0, 1},  {5, 1},  {6, 0}, {12, 0},
-                                                    {17, 0}, {18, 1}, {23, 1}};
-    for (const auto& [hour, theme] : hours) EXPECT_EQ(ThemeTypeByHour(hour), theme) << hour;
-}
-
 TEST(PreferenceKeysTest, DayTextsFollowTheirPatterns) {
     EXPECT_EQ(GiftDayText(2026, 3, 7), "2026/03/07");
     EXPECT_EQ(AoaDayText(2026, 3, 7), "07/03/26");

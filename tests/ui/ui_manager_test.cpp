@@ -65,7 +65,6 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         UIManager::instance = nullptr;
-        UIManager::currentThemeType = 0;
         play::BirdController::numBirdFlying = 0;
     }
     void RunFrames(int n) {
@@ -137,7 +136,6 @@ TEST_F(UIManagerTest, TheSavedThemeShowsAndTheSwitchWithoutAShopSavesItsTarget) 
     screens->SetDarkTheme(true);
     EXPECT_EQ(Sprite(), "bg1") << "dark beach not owned";
     EXPECT_EQ(state::Read(prefs, state::Keys::currentThemeType), 1);
-    EXPECT_EQ(UIManager::currentThemeType, 1);
 }
 
 TEST_F(UIManagerTest, TheCleanViewHidesTheButtonsAndComesBack) {
