@@ -61,11 +61,7 @@ bool ShopItem::Owned() const {
 
 void ShopItem::TrackEvent(const std::string& name) {
     if (name.empty()) return;
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
-        analytics->TrackEvent(name);
-    } else {
-        engine::Log::Info("ShopItem: no analytics for event " + name);
-    }
+    play::Analytics(world()).TrackEvent(name);
 }
 
 void ShopItem::InitState() {

@@ -69,11 +69,7 @@ void ShopManager::OnEnable() {
 }
 
 void ShopManager::TrackEvent(const std::string& name) {
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
-        analytics->TrackEvent(name);
-    } else {
-        engine::Log::Info("ShopManager: no analytics for event " + name);
-    }
+    play::Analytics(world()).TrackEvent(name);
 }
 
 void ShopManager::EarnedEtems(int type, int option) {

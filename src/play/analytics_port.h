@@ -1,6 +1,7 @@
 #pragma once
 // Analytics events (LogEventManager.TrackEvent). The process-wide analytics
-// component implements it; without one, events are dropped with a log line.
+// component implements it; without one, play::Analytics (collaborators.h)
+// hands out a stand-in that logs each event and sends it nowhere.
 
 #include <string_view>
 

@@ -1,5 +1,8 @@
 #include "play/collaborators.h"
 
+#include <string>
+
+#include "engine/log.h"
 #include "engine/world.h"
 #include "play/ads_port.h"
 #include "play/analytics_port.h"
@@ -8,6 +11,16 @@
 #include "play/victory_roll_port.h"
 
 namespace play {
+namespace {
+
+class NoAnalytics final : public AnalyticsPort {
+public:
+    void TrackEvent(std::string_view name) override {
+        engine::Log::Info("analytics: no analytics for event " + std::string(name));
+    }
+};
+
+}  // namespace
 
 // The components implement these interfaces beside engine::Component, so the
 // world's typed search finds them by cross-cast.
@@ -20,8 +33,10 @@ AudioPort* FindAudio(engine::World& world) {
 AdsPort* FindAds(engine::World& world) {
     return world.FindObjectOfType<AdsPort>(true);
 }
-AnalyticsPort* FindAnalytics(engine::World& world) {
-    return world.FindObjectOfType<AnalyticsPort>(true);
+AnalyticsPort& Analytics(engine::World& world) {
+    static NoAnalytics none;
+    AnalyticsPort* found = world.FindObjectOfType<AnalyticsPort>(true);
+    return found != nullptr ? *found : none;
 }
 VictoryRollPort* FindVictoryRoll(engine::World& world) {
     return world.FindObjectOfType<VictoryRollPort>(true);

@@ -70,8 +70,8 @@ AdsPort* LoadLevel::Ads() {
     return FindAds(world());
 }
 
-AnalyticsPort* LoadLevel::Analytics() {
-    return FindAnalytics(world());
+AnalyticsPort& LoadLevel::Analytics() {
+    return play::Analytics(world());
 }
 
 VictoryRollPort* LoadLevel::VictoryRoll() {
@@ -79,11 +79,7 @@ VictoryRollPort* LoadLevel::VictoryRoll() {
 }
 
 void LoadLevel::TrackEvent(std::string_view name) {
-    if (AnalyticsPort* analytics = Analytics()) {
-        analytics->TrackEvent(name);
-    } else {
-        engine::Log::Info(std::string("LoadLevel: no analytics for event ") + std::string(name));
-    }
+    Analytics().TrackEvent(name);
 }
 
 void LoadLevel::showToastOnUiThread(const std::string& toastString) {

@@ -155,7 +155,7 @@ public:
     ScreensPort* Screens();
     AudioPort* Audio();
     AdsPort* Ads();
-    AnalyticsPort* Analytics();
+    AnalyticsPort& Analytics();
     VictoryRollPort* VictoryRoll();
     void TrackEvent(std::string_view name);
     // A short message over the game (the system toast), gone by itself; none

@@ -65,11 +65,7 @@ bool AppLovinInitializer::AdFree() const {
 }
 
 void AppLovinInitializer::Track(const std::string& name) {
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
-        analytics->TrackEvent(name);
-    } else {
-        engine::Log::Info("ads: no analytics for event " + name);
-    }
+    play::Analytics(world()).TrackEvent(name);
 }
 
 // --- start-up ---------------------------------------------------------------

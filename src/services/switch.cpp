@@ -95,11 +95,7 @@ void Switch::Show() {
 }
 
 void Switch::TrackEvent(const char* event) {
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
-        analytics->TrackEvent(event);
-    } else {
-        engine::Log::Info(std::string("Switch: no analytics for event ") + event);
-    }
+    play::Analytics(world()).TrackEvent(event);
 }
 
 void Switch::setCheck(bool checked) {

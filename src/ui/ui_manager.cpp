@@ -78,11 +78,7 @@ void UIManager::Start() {
 }
 
 void UIManager::TrackEvent(std::string_view name) {
-    if (play::AnalyticsPort* analytics = play::FindAnalytics(world())) {
-        analytics->TrackEvent(name);
-    } else {
-        engine::Log::Info("UIManager: no analytics for event " + std::string(name));
-    }
+    play::Analytics(world()).TrackEvent(name);
 }
 
 void UIManager::ShowTheme(int themeId) {
