@@ -1,17 +1,19 @@
 #include "app/headless_ad_network.h"
 
 #include "engine/log.h"
-#include "services/app_lovin_initializer.h"
 
 namespace app {
 namespace {
 
-using Controller = services::AppLovinInitializer;
+// The advert controller, as the network reports to it.
+using Controller = services::AdMediationEvents;
 using platform::kNoFillCode;
 
 }  // namespace
 
-void HeadlessAdNetwork::Initialize(std::string_view sdkKey) {
+void HeadlessAdNetwork::Initialize(std::string_view sdkKey,
+                                   services::AdMediationEvents& controller) {
+    events.Listen(controller);
     initializedWith = sdkKey;
     engine::Log::Info("ads: headless network; the script's fill flags decide what it has");
     events.Post([](Controller& c) { c.SdkInitializationCompletedEvent(); });

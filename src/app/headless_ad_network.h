@@ -27,7 +27,10 @@ class HeadlessAdNetwork final : public services::AdMediation {
 public:
     explicit HeadlessAdNetwork(const AdFill& fill) : fill(fill) {}
 
-    void Initialize(std::string_view sdkKey) override;
+    void Initialize(std::string_view sdkKey, services::AdMediationEvents& controller) override;
+    void StopEvents(const services::AdMediationEvents& controller) override {
+        events.Forget(controller);
+    }
     bool IsInterstitialReady() const override;
     void LoadInterstitial() override;
     void ShowInterstitial() override;

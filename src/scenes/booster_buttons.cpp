@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/rewarded_videos.h"
 #include "engine/game_object.h"
 #include "engine/preference_store.h"
 #include "engine/world.h"
@@ -11,7 +12,7 @@
 #include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
-#include "services/app_lovin_initializer.h"
+#include "scenes/reward_routing.h"
 #include "state/preferences.h"
 
 namespace scenes {
@@ -31,9 +32,7 @@ bool NoAdsBuild(play::LoadLevel& level) {
 }
 
 void AskForVideo(int rewardCode) {
-    if (services::AppLovinInitializer::instance != nullptr) {
-        services::AppLovinInitializer::instance->ShowRewarded(rewardCode, 0);
-    }
+    AdvertVideos().ShowRewarded(rewardCode, 0);
 }
 
 int ChildCount(const engine::GameObject* button) {

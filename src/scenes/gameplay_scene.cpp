@@ -21,7 +21,6 @@
 #include "scenes/screen_relayout.h"
 #include "scenes/services_object.h"
 #include "scenes/shop_panel.h"
-#include "services/app_lovin_initializer.h"
 #include "services/popup_rate.h"
 #include "services/rate_manager.h"
 #include "services/switch.h"

@@ -3,8 +3,8 @@
 // this scene's operations, for as long as the scene lives: 1 extra bough,
 // 2 hint refill, 3 undo refill (the level flow), 4 victory bonus, 5 daily gift,
 // 6 and 7 one video toward a bough skin or a theme (the shop, once it has been
-// shown in this scene). And the other way: the economy's requests for videos
-// go to that controller.
+// shown in this scene). And the other way: the videos the economy and the
+// booster buttons ask for go to that controller.
 
 #include "engine/component.h"
 #include "engine/handle.h"

@@ -4,7 +4,7 @@
 
 namespace services {
 
-void NoAdNetwork::Initialize(std::string_view) {
+void NoAdNetwork::Initialize(std::string_view, AdMediationEvents&) {
     engine::Log::Info("ads: no ad network on this machine; no advert will be shown");
 }
 

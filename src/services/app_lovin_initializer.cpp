@@ -32,7 +32,9 @@ void AppLovinInitializer::Awake() {
 }
 
 void AppLovinInitializer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    Network().StopEvents(*this);
+    instance = nullptr;
 }
 
 void AppLovinInitializer::Start() {
@@ -45,7 +47,7 @@ void AppLovinInitializer::Start() {
 void AppLovinInitializer::InitializeIronSource() {
     engine::Log::Info(std::string("ads: advert controller started; starting the ad network") +
                       (noAds_ ? " (ad-free build: rewarded videos only)" : ""));
-    Network().Initialize(sdkKey);
+    Network().Initialize(sdkKey, *this);
 }
 
 AdMediation& AppLovinInitializer::Network() {

@@ -26,7 +26,9 @@ namespace services {
 class AdmobInittilizer;
 class AttributionService;
 
-class AppLovinInitializer : public engine::Component, public play::AdsPort {
+class AppLovinInitializer : public engine::Component,
+                            public play::AdsPort,
+                            public AdMediationEvents {
 public:
     AppLovinInitializer();
 
@@ -85,28 +87,28 @@ public:
     void DelayInters();
     void DelayReward();
 
-    // Events of the mediation service (on the main thread).
-    void SdkInitializationCompletedEvent();
-    void InterstitialAdOpenedEvent();
-    void InterstitialAdShowSucceededEvent();
-    void InterstitialAdShowFailedEvent(int code, const std::string& description);
-    void InterstitialAdClosedEvent();
-    void InterstitialAdReadyEvent();
-    void InterstitialAdLoadFailedEvent(int code, const std::string& description);
-    void RewardedVideoAdOpenedEvent() { isRewardShowing = true; }
-    void RewardedVideoAdRewardedEvent();
-    void RewardedVideoAdClosedEvent();
-    void RewardedVideoAdShowFailedEvent() { isRewardShowing = false; }
-    void RewardedVideoAdReadyEvent() { retryAttempt = 0; }
-    void RewardedVideoAvailabilityChangedEvent(bool available);
-    void RewardedVideoAdLoadFailedEvent();
-    void BannerAdLoadedEvent();
-    void BannerAdLoadFailedEvent(int code, const std::string& description);
-    void BannerAdClickedEvent();
-    void BannerAdScreenPresentedEvent();
-    void BannerAdScreenDismissedEvent();
-    void BannerAdLeftApplicationEvent();
-    void ImpressionDataReadyEvent(const ImpressionData& impressionData);
+    // AdMediationEvents: what the mediation network reports.
+    void SdkInitializationCompletedEvent() override;
+    void InterstitialAdOpenedEvent() override;
+    void InterstitialAdShowSucceededEvent() override;
+    void InterstitialAdShowFailedEvent(int code, const std::string& description) override;
+    void InterstitialAdClosedEvent() override;
+    void InterstitialAdReadyEvent() override;
+    void InterstitialAdLoadFailedEvent(int code, const std::string& description) override;
+    void RewardedVideoAdOpenedEvent() override { isRewardShowing = true; }
+    void RewardedVideoAdRewardedEvent() override;
+    void RewardedVideoAdClosedEvent() override;
+    void RewardedVideoAdShowFailedEvent() override { isRewardShowing = false; }
+    void RewardedVideoAdReadyEvent() override { retryAttempt = 0; }
+    void RewardedVideoAvailabilityChangedEvent(bool available) override;
+    void RewardedVideoAdLoadFailedEvent() override;
+    void BannerAdLoadedEvent() override;
+    void BannerAdLoadFailedEvent(int code, const std::string& description) override;
+    void BannerAdClickedEvent() override;
+    void BannerAdScreenPresentedEvent() override;
+    void BannerAdScreenDismissedEvent() override;
+    void BannerAdLeftApplicationEvent() override;
+    void ImpressionDataReadyEvent(const ImpressionData& impressionData) override;
 
     // The two reports of one mediation impression: the attribution record and
     // the "ad_impression" event.

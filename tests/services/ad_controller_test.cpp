@@ -16,7 +16,8 @@ namespace {
 // A network whose ads are ready when the test says so; it records what it was asked.
 class ReadyNetwork final : public AdMediation {
 public:
-    void Initialize(std::string_view) override {}
+    void Initialize(std::string_view, AdMediationEvents&) override {}
+    void StopEvents(const AdMediationEvents&) override {}
     bool IsInterstitialReady() const override { return interstitial; }
     void LoadInterstitial() override { ++loads; }
     void ShowInterstitial() override { ++interstitialsShown; }
@@ -53,6 +54,7 @@ protected:
     AppLovinInitializer* ads = nullptr;
     WaitForInters* timer = nullptr;
     engine::FixedNetwork network;
+    ReadyNetwork ready;  // outlives the world, as a network outlives its controller
 };
 
 TEST_F(AdControllerTest, WithoutAnAdNothingIsShownAndTheMissReportedByReachability) {
@@ -90,7 +92,6 @@ TEST_F(AdControllerTest, NoRewardIsGrantedWithoutTheNetworksRewardEvent) {
 }
 
 TEST_F(AdControllerTest, EachRewardEventGrantsOnceWithTheRequestedQuantity) {
-    ReadyNetwork ready;
     ready.rewarded = true;
     Build(&ready);
     std::vector<int> paid;
@@ -106,7 +107,6 @@ TEST_F(AdControllerTest, EachRewardEventGrantsOnceWithTheRequestedQuantity) {
 }
 
 TEST_F(AdControllerTest, ARewardWithNoOperationToGrantItIsLoggedNotPaid) {
-    ReadyNetwork ready;
     ready.rewarded = true;
     Build(&ready);
     ads->ShowRewarded(6, 2);
@@ -115,7 +115,6 @@ TEST_F(AdControllerTest, ARewardWithNoOperationToGrantItIsLoggedNotPaid) {
 }
 
 TEST_F(AdControllerTest, AReadyInterstitialShowsOnlyWhileThePacingTimerAllows) {
-    ReadyNetwork ready;
     ready.interstitial = true;
     Build(&ready);
     RunFrames(1);
@@ -168,7 +167,6 @@ TEST_F(AdControllerTest, TheStartUpLinesClaimNoConsentOrPrivacySetting) {
 }
 
 TEST_F(AdControllerTest, TheSavedAdFreeSwitchStopsInterstitialsAndHidesTheBanner) {
-    ReadyNetwork ready;
     ready.interstitial = ready.banner = true;
     Build(&ready);
     ads->ShowBanner(true);
@@ -188,7 +186,6 @@ TEST_F(AdControllerTest, TheSavedAdFreeSwitchStopsInterstitialsAndHidesTheBanner
 }
 
 TEST_F(AdControllerTest, EveryRewardCodeGrantsItsOperationOnceWithTheStoredQuantity) {
-    ReadyNetwork ready;
     ready.rewarded = true;
     Build(&ready);
     std::vector<std::pair<int, int>> granted;  // code, quantity
@@ -216,7 +213,6 @@ TEST_F(AdControllerTest, EveryRewardCodeGrantsItsOperationOnceWithTheStoredQuant
 }
 
 TEST_F(AdControllerTest, ReadyNetworkSetsTheFormatsUpAndTheBannerShowsWhenItLoads) {
-    ReadyNetwork ready;
     Build(&ready);
     RunFrames(1);
     ads->ShowBanner(true);  // the scene starts before the banner has loaded
@@ -251,7 +247,6 @@ TEST_F(AdControllerTest, InterstitialLoadRetriesBackOffToSixtyFourSeconds) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_FLOAT_EQ(AppLovinInitializer::RetryDelay(static_cast<int>(i) + 1), expected[i]);
     }
-    ReadyNetwork ready;
     Build(&ready);
     RunFrames(1);
     ads->InterstitialAdLoadFailedEvent(1, "no fill");

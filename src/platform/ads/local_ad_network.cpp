@@ -4,12 +4,12 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "services/app_lovin_initializer.h"
 
 namespace platform {
 namespace {
 
-using Controller = services::AppLovinInitializer;
+// The advert controller, as the network reports to it.
+using Controller = services::AdMediationEvents;
 
 // A failed rewarded load asks again by itself after this long.
 constexpr float kRewardedRetrySeconds = 10.0f;
@@ -49,7 +49,8 @@ void LocalAdNetwork::Post(AdEventQueue::Event event) {
     if (world != nullptr) world->RequestRedraw();  // delivered next frame, even when idle
 }
 
-void LocalAdNetwork::Initialize(std::string_view) {
+void LocalAdNetwork::Initialize(std::string_view, services::AdMediationEvents& controller) {
+    events.Listen(controller);
     if (world == nullptr) {
         engine::Log::Warning("ads: local network has no world to show ads in; none will load");
         return;

@@ -37,7 +37,10 @@ public:
     // world is destroyed first.
     void Attach(engine::World& world);
 
-    void Initialize(std::string_view sdkKey) override;
+    void Initialize(std::string_view sdkKey, services::AdMediationEvents& controller) override;
+    void StopEvents(const services::AdMediationEvents& controller) override {
+        events.Forget(controller);
+    }
     bool IsInterstitialReady() const override;
     void LoadInterstitial() override;
     void ShowInterstitial() override;
