@@ -5,6 +5,7 @@
 #include "economy/rewarded_videos.h"
 #include "economy/shop_events.h"
 #include "economy/shop_manager.h"
+#include "economy/shop_screens.h"
 #include "economy/wallet.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -17,7 +18,6 @@
 #include "play/view_calls.h"
 #include "state/preferences.h"
 #include "state/theme_catalogue.h"
-#include "ui/ui_manager.h"
 
 namespace economy {
 
@@ -49,6 +49,10 @@ void ShopItem::Start() {
         });
     }
     InitState();
+}
+
+ShopScreens* ShopItem::Screens() const {
+    return shop != nullptr ? shop->screens : nullptr;
 }
 
 int ShopItem::Saved() const {
@@ -107,7 +111,7 @@ void ShopItem::Pay() {
     }
     const std::int32_t wallet = ReadWallet(*prefs);
     if (wallet < price) {
-        if (ui::UIManager::instance != nullptr) ui::UIManager::instance->ShowToast(kNotEnoughCoin);
+        if (ShopScreens* screens = Screens()) screens->ShowToast(kNotEnoughCoin);
         return;
     }
     TrackEvent(BuyEventName(itemType, itemID));
@@ -161,7 +165,7 @@ void ShopItem::ApplyTheme() {
         state::Write(*prefs, state::Keys::currentThemeType, itemID);
         state::Write(*prefs, state::Keys::darkTheme, state::IsDarkTheme(itemID));
     }
-    if (ui::UIManager::instance != nullptr) ui::UIManager::instance->ShowTheme(itemID);
+    if (ShopScreens* screens = Screens()) screens->ShowTheme(itemID);
     if (shop != nullptr) shop->ChangeDarkLightState();
 }
 

@@ -14,6 +14,7 @@ class PreferenceStore;
 namespace economy {
 
 class ShopManager;
+class ShopScreens;
 
 class ShopItem : public engine::Component {
 public:
@@ -48,6 +49,8 @@ protected:
 
 private:
     void TrackEvent(const std::string& name);
+    // The screens the panel's controller was given, if any.
+    ShopScreens* Screens() const;
     void ApplyBough();
     void ApplyTheme();
 

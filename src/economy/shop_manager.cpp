@@ -8,6 +8,7 @@
 #include "economy/rewarded_videos.h"
 #include "economy/shop_events.h"
 #include "economy/shop_item.h"
+#include "economy/shop_screens.h"
 #include "economy/wallet.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -17,7 +18,6 @@
 #include "play/collaborators.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
-#include "ui/ui_manager.h"
 
 namespace economy {
 
@@ -34,12 +34,12 @@ void ShopManager::Awake() {
     instance = this;
     // From now on the dark-theme switches select through the shop, so the
     // choice is logged, saved whole and shown on the rows.
-    if (ui::UIManager::instance != nullptr) {
-        ui::UIManager::instance->selectThemeInShop = [](int themeId) {
+    if (screens != nullptr) {
+        screens->SelectThemesThrough([](int themeId) {
             if (instance == nullptr) return false;
             instance->SelectTheme(themeId);
             return true;
-        };
+        });
     }
 }
 
@@ -48,7 +48,7 @@ void ShopManager::OnDestroy() {
     instance = nullptr;
     currentBoughItem.Reset();
     currentThemeItem.Reset();
-    if (ui::UIManager::instance != nullptr) ui::UIManager::instance->selectThemeInShop = nullptr;
+    if (screens != nullptr) screens->SelectThemesThrough(nullptr);
 }
 
 void ShopManager::Start() {

@@ -22,6 +22,7 @@ class DotIndicate;
 class GiftCountdown;
 class RewardedVideos;
 class ShopItem;
+class ShopScreens;
 
 class ShopManager : public engine::Component {
 public:
@@ -43,6 +44,7 @@ public:
     engine::GameObject* giftButton = nullptr;
     engine::PreferenceStore* prefs = nullptr;  // not owned
     RewardedVideos* ads = nullptr;             // not owned
+    ShopScreens* screens = nullptr;            // not owned; the scene's screens
     // Redraws the shop's dark-theme switch from "darktheme".
     std::function<void()> initDarkSwitch;
 

@@ -403,6 +403,7 @@ engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& cont
     auto* shop = root->AddComponent<economy::ShopManager>();
     shop->prefs = content.prefs;
     shop->ads = ads;
+    shop->screens = &screens;
     shop->goldBar = objects.goldBar;
 
     const GiftParts gift = BuildGift(world, content, panel->transform());

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/shop_screens.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/world.h"
@@ -28,7 +29,9 @@ class LoadLevel;
 
 namespace ui {
 
-class UIManager : public engine::Component, public play::ScreensPort {
+class UIManager : public engine::Component,
+                  public play::ScreensPort,
+                  public economy::ShopScreens {
 public:
     static inline UIManager* instance = nullptr;
 
@@ -73,8 +76,9 @@ public:
     std::vector<std::int32_t> themePrices;
     std::string privacyUrl;
     engine::PreferenceStore* prefs = nullptr;  // not owned
-    // Set by the shop controller while it is registered: selects the theme
-    // through its row (logged, saved, shown on the rows and the shop's switch).
+    // Set by the shop controller while it is registered (SelectThemesThrough):
+    // selects the theme through its row (logged, saved, shown on the rows and
+    // the shop's switch).
     std::function<bool(int themeId)> selectThemeInShop;
     // Called after every theme shown (the settings' dark-theme switch reads
     // its key again there, whoever changed the theme).
@@ -108,8 +112,13 @@ public:
     bool rateAuto() const override { return rateAuto_; }
     void SetRateAuto(bool value) override { rateAuto_ = value; }
 
+    // economy::ShopScreens
+    void ShowToast(std::string_view message) override;
+    void SelectThemesThrough(std::function<bool(int themeId)> select) override {
+        selectThemeInShop = std::move(select);
+    }
+
     void ShowNoMoreMove();
-    void ShowToast(std::string_view message);
     void ShowNetworkError() override;
     void ShowErrorAds();
     void DisableSetting();
@@ -128,8 +137,9 @@ public:
     void HideUI();
     // How long a floating message with this text shows in full.
     static float MessageLife(std::string_view text);
-    // Shows bgs[themeId] on the background and tells the theme followers.
-    void ShowTheme(int themeId);
+    // Shows bgs[themeId] on the background and tells the theme followers
+    // (economy::ShopScreens, and the theme switches).
+    void ShowTheme(int themeId) override;
 
 protected:
     void Awake() override;
