@@ -16,8 +16,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ad_fill.h"
-#include "app/headless_ad_network.h"
 #include "app/headless_options.h"
 #include "app/headless_services.h"
 #include "app/message_watch.h"
@@ -26,6 +24,8 @@
 #include "engine/frame_clock.h"
 #include "engine/preference_store.h"
 #include "engine/world.h"
+#include "platform/ads/ad_fill.h"
+#include "platform/ads/headless_ad_network.h"
 #include "platform/analytics/installation_token.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/analytics/local_attribution.h"
@@ -72,14 +72,14 @@ public:
     engine::PreferenceStore& store() { return *store_; }
     ScriptClock& clock() { return clock_; }
     HeadlessNetwork& network() { return network_; }
-    AdFill& fill() { return fill_; }
+    platform::AdFill& fill() { return fill_; }
     HeadlessToast& toast() { return toast_; }
     engine::RecordingVibrator& vibrator() { return vibrator_; }
     engine::RecordingUrlOpener& urls() { return urls_; }
     RecordingAudioBackend& audio() { return audio_; }
     MessageWatch& messages() { return messages_; }
-    HeadlessAdNetwork& adNetwork() { return adNetwork_; }
-    HeadlessAppOpenService& appOpen() { return appOpen_; }
+    platform::HeadlessAdNetwork& adNetwork() { return adNetwork_; }
+    platform::HeadlessAppOpenService& appOpen() { return appOpen_; }
 
 private:
     void Frame();
@@ -93,15 +93,15 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     ScriptClock clock_;
     HeadlessNetwork network_;
-    AdFill fill_;
+    platform::AdFill fill_;
     HeadlessToast toast_;
     engine::RecordingVibrator vibrator_;
     engine::RecordingUrlOpener urls_;
     engine::MemoryClipboard clipboard_;
     RecordingAudioBackend audio_;
     MessageWatch messages_;
-    HeadlessAdNetwork adNetwork_{fill_};
-    HeadlessAppOpenService appOpen_{fill_};
+    platform::HeadlessAdNetwork adNetwork_{fill_};
+    platform::HeadlessAppOpenService appOpen_{fill_};
     // Analytics and revenue go to files in the run's data folder, as in the window.
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;

@@ -109,7 +109,7 @@ void ScriptRun::Key(const Command& c) {
 
 void ScriptRun::EndAd(const Command& c) {
     bool ended = false;
-    HeadlessAdNetwork& ads = host.adNetwork();
+    platform::HeadlessAdNetwork& ads = host.adNetwork();
     if (c.kind == CommandKind::AdWatch) ended = ads.Watch();
     if (c.kind == CommandKind::AdClose) ended = ads.Close();
     if (c.kind == CommandKind::AdFail) ended = ads.Fail();
@@ -151,8 +151,8 @@ bool ScriptRun::Execute(const Command& c) {
             host.network().reachable = c.on;
             break;
         case CommandKind::Fill: {
-            AdFormat format{};
-            if (AdFill::FormatNamed(c.name, format)) host.fill().Set(format, c.on);
+            platform::HouseAdFormat format{};
+            if (platform::AdFill::FormatNamed(c.name, format)) host.fill().Set(format, c.on);
             break;
         }
         case CommandKind::Start:

@@ -178,14 +178,14 @@ json Panels() {
     return shown;
 }
 
-json AdName(std::optional<FullScreenAd> ad) {
+json AdName(std::optional<platform::FullScreenAd> ad) {
     if (!ad) return nullptr;
     switch (*ad) {
-        case FullScreenAd::Interstitial:
+        case platform::FullScreenAd::Interstitial:
             return "interstitial";
-        case FullScreenAd::Rewarded:
+        case platform::FullScreenAd::Rewarded:
             return "rewarded";
-        case FullScreenAd::AppOpen:
+        case platform::FullScreenAd::AppOpen:
             return "appopen";
     }
     return nullptr;
@@ -305,7 +305,7 @@ void StateDump::Services(json& out) {
     out["sounds"] = nullptr;
     out["revenue"] = nullptr;
     if (const auto* ads = services::AppLovinInitializer::instance) {
-        const HeadlessAdNetwork& network = host.adNetwork();
+        const platform::HeadlessAdNetwork& network = host.adNetwork();
         if (ads->mediation == &network) {
             // What is on screen; the controller's flags trail it by design.
             out["ad"] = AdName(network.showing());

@@ -102,10 +102,10 @@ TEST_F(HeadlessHostTest, ScriptSetsClockReachabilityAndAdFill) {
     engine::SystemServices& s = host.world().services();
     EXPECT_EQ(s.localClock->Now(), (engine::LocalDateTime{2027, 1, 1, 0, 0, 1}));
     EXPECT_EQ(s.network->reachability(), engine::NetworkReachability::NotReachable);
-    EXPECT_FALSE(host.fill().Has(AdFormat::Rewarded));
-    EXPECT_TRUE(host.fill().Has(AdFormat::Interstitial));
-    EXPECT_TRUE(host.fill().Has(AdFormat::Banner));
-    EXPECT_TRUE(host.fill().Has(AdFormat::AppOpen));
+    EXPECT_FALSE(host.fill().Has(platform::HouseAdFormat::Rewarded));
+    EXPECT_TRUE(host.fill().Has(platform::HouseAdFormat::Interstitial));
+    EXPECT_TRUE(host.fill().Has(platform::HouseAdFormat::Banner));
+    EXPECT_TRUE(host.fill().Has(platform::HouseAdFormat::AppOpen));
     Script("network on\n");
     EXPECT_NE(s.network->reachability(), engine::NetworkReachability::NotReachable);
 }

@@ -1,13 +1,12 @@
-#include "app/headless_ad_network.h"
+#include "platform/ads/headless_ad_network.h"
 
 #include "engine/log.h"
 
-namespace app {
+namespace platform {
 namespace {
 
 // The advert controller, as the network reports to it.
 using Controller = services::AdMediationEvents;
-using platform::kNoFillCode;
 
 }  // namespace
 
@@ -26,11 +25,11 @@ std::optional<FullScreenAd> HeadlessAdNetwork::showing() const {
 }
 
 bool HeadlessAdNetwork::IsInterstitialReady() const {
-    return fill.Has(AdFormat::Interstitial) && !showing();
+    return fill.Has(HouseAdFormat::Interstitial) && !showing();
 }
 
 void HeadlessAdNetwork::LoadInterstitial() {
-    if (fill.Has(AdFormat::Interstitial)) {
+    if (fill.Has(HouseAdFormat::Interstitial)) {
         events.Post([](Controller& c) { c.InterstitialAdReadyEvent(); });
     } else {
         events.Post([](Controller& c) { c.InterstitialAdLoadFailedEvent(kNoFillCode, "no fill"); });
@@ -43,7 +42,7 @@ void HeadlessAdNetwork::ShowInterstitial() {
         return;
     }
     showing_ = FullScreenAd::Interstitial;
-    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Interstitial, house);
+    const auto impression = HouseImpression(HouseAdFormat::Interstitial, house);
     events.Post([impression](Controller& c) {
         c.InterstitialAdOpenedEvent();
         c.InterstitialAdShowSucceededEvent();
@@ -52,7 +51,7 @@ void HeadlessAdNetwork::ShowInterstitial() {
 }
 
 bool HeadlessAdNetwork::IsRewardedVideoAvailable() const {
-    return fill.Has(AdFormat::Rewarded) && !showing();
+    return fill.Has(HouseAdFormat::Rewarded) && !showing();
 }
 
 void HeadlessAdNetwork::ShowRewardedVideo() {
@@ -61,7 +60,7 @@ void HeadlessAdNetwork::ShowRewardedVideo() {
         return;
     }
     showing_ = FullScreenAd::Rewarded;
-    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Rewarded, house);
+    const auto impression = HouseImpression(HouseAdFormat::Rewarded, house);
     events.Post([impression](Controller& c) {
         c.RewardedVideoAdOpenedEvent();
         c.ImpressionDataReadyEvent(impression);
@@ -69,7 +68,7 @@ void HeadlessAdNetwork::ShowRewardedVideo() {
 }
 
 void HeadlessAdNetwork::LoadBanner() {
-    if (fill.Has(AdFormat::Banner)) {
+    if (fill.Has(HouseAdFormat::Banner)) {
         events.Post([](Controller& c) { c.BannerAdLoadedEvent(); });
     } else {
         events.Post([](Controller& c) { c.BannerAdLoadFailedEvent(kNoFillCode, "no fill"); });
@@ -79,7 +78,7 @@ void HeadlessAdNetwork::LoadBanner() {
 void HeadlessAdNetwork::DisplayBanner() {
     if (bannerShown || !IsBannerLoaded()) return;
     bannerShown = true;
-    const auto impression = platform::HouseImpression(platform::HouseAdFormat::Banner, house);
+    const auto impression = HouseImpression(HouseAdFormat::Banner, house);
     events.Post([impression](Controller& c) { c.ImpressionDataReadyEvent(impression); });
 }
 
@@ -139,7 +138,7 @@ void HeadlessAppOpenService::Initialize(
 
 void HeadlessAppOpenService::Load(std::string_view, LoadDone done) {
     loaded_ = false;
-    const bool filled = fill.Has(AdFormat::AppOpen);
+    const bool filled = fill.Has(HouseAdFormat::AppOpen);
     Post([this, filled, done = std::move(done)] {
         loaded_ = filled;
         if (done) done(filled ? "" : "no fill");
@@ -155,7 +154,7 @@ void HeadlessAppOpenService::Show() {
     }
     loaded_ = false;
     showing_ = true;
-    const services::AdValue value = platform::HouseAppOpenValue(house);
+    const services::AdValue value = HouseAppOpenValue(house);
     Post([this, value] {
         if (events == nullptr) return;
         events->HandleAdDidPresentFullScreenContent();
@@ -184,4 +183,4 @@ void HeadlessAppOpenService::Deliver() {
     for (const auto& event : now) event();
 }
 
-}  // namespace app
+}  // namespace platform

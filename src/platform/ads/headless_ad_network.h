@@ -4,20 +4,20 @@
 // when the game shows one, and ends it the way the script says (watched to
 // the end, closed early, or failed). Events reach the game between frames,
 // as a real service's arrive on the main thread; delivery and the impression
-// data are the window's local services' own (platform/ads).
+// data are those of the window's local services beside it.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ad_fill.h"
 #include "platform/ads/ad_event_queue.h"
+#include "platform/ads/ad_fill.h"
 #include "platform/ads/house_ads.h"
 #include "services/ad_mediation.h"
 #include "services/app_open_service.h"
 
-namespace app {
+namespace platform {
 
 enum class FullScreenAd { Interstitial, Rewarded, AppOpen };
 
@@ -37,7 +37,7 @@ public:
     bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo() override;
     void LoadBanner() override;
-    bool IsBannerLoaded() const override { return fill.Has(AdFormat::Banner); }
+    bool IsBannerLoaded() const override { return fill.Has(HouseAdFormat::Banner); }
     void DisplayBanner() override;
     void HideBanner() override { bannerShown = false; }
     void SetPaused(bool) override {}
@@ -59,8 +59,8 @@ public:
 
 private:
     const AdFill& fill;
-    platform::AdEventQueue events;
-    platform::HouseAdSettings house;
+    AdEventQueue events;
+    HouseAdSettings house;
     HeadlessAppOpenService* appOpen = nullptr;
     std::optional<FullScreenAd> showing_;
     bool bannerShown = false;
@@ -87,11 +87,11 @@ private:
     void Post(std::function<void()> event) { queued.push_back(std::move(event)); }
 
     const AdFill& fill;
-    platform::HouseAdSettings house;
+    HouseAdSettings house;
     services::AppOpenEvents* events = nullptr;
     bool loaded_ = false;
     bool showing_ = false;
     std::vector<std::function<void()>> queued;
 };
 
-}  // namespace app
+}  // namespace platform
