@@ -54,6 +54,8 @@ struct TextDraw {
     TextAlign align = TextAlign::Center;
     float outlineWidth = 0.0f;  // pixels; 0: no outline
     Color outlineColor = Color::Black();
+    // Drawn smaller when it would be wider than its box (a number that grows).
+    bool shrinkToFit = false;
 
     bool operator==(const TextDraw&) const = default;
 };

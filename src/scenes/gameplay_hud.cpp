@@ -31,8 +31,10 @@ engine::GameObject* Corner(engine::World& world, const GameContent& content, eng
 }
 
 engine::Text* OutlinedLabel(engine::World& world, engine::Transform& parent,
-                            const std::string& text, float size, engine::Vector2 position = {}) {
-    engine::Text* label = Label(world, parent, "text", text, size, layout::kTextWhite, position);
+                            const std::string& text, float size, engine::Vector2 position,
+                            engine::Vector2 box) {
+    engine::Text* label =
+        Label(world, parent, "text", text, size, layout::kTextWhite, position, box);
     label->outlineWidth = layout::kOutlineWidth;
     label->outlineColor = layout::kTextOutline;
     return label;
@@ -87,6 +89,7 @@ void BuildGoldBar(engine::World& world, const GameContent& content, GamePlayObje
               layout::kTextWhite, layout::kGoldTextPosition, layout::kGoldTextSize);
     text->outlineWidth = layout::kOutlineWidth;
     text->outlineColor = layout::kGoldOutline;
+    text->shrinkToFit = true;
     objects.goldBar = bar;
 }
 
@@ -110,8 +113,10 @@ void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects&
     engine::GameObject* pill = Element(world, hud, "level", layout::kTop,
                                        layout::kLevelPillPosition, layout::kLevelPillSize);
     Picture(*pill, content.art.Ui("ui/panel/level_pill"));
-    objects.levelLabel =
-        &OutlinedLabel(world, pill->transform(), "LEVEL 1", layout::kLevelFontSize)->gameObject();
+    engine::Text* level = OutlinedLabel(world, pill->transform(), "LEVEL 1", layout::kLevelFontSize,
+                                        layout::kLevelTextPosition, layout::kLevelTextSize);
+    level->shrinkToFit = true;
+    objects.levelLabel = &level->gameObject();
     // An empty rect: only its place counts.
     objects.messagePlace = Element(world, hud, "message_place", layout::kTop,
                                    layout::kMessagePlacePosition, layout::kMessageSize);

@@ -63,6 +63,10 @@ inline constexpr Vector2 kSlotColliderSize{2.05f, 1.0f};
 inline constexpr Vector2 kSlotColliderOffset{0.0f, 0.3f};
 
 // --- HUD (reference pixels) -------------------------------------------------
+// The shorter side of anything a player presses: 48 dp on a phone the
+// reference canvas fills (1080 pixels across about 415 dp).
+inline constexpr float kMinTouchTarget = 125.0f;
+
 inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vector2 kTopRight{1.0f, 1.0f};
 inline constexpr Vector2 kTop{0.5f, 1.0f};
@@ -82,7 +86,10 @@ inline constexpr Vector2 kGoldTextPosition{28.0f, 2.0f};  // right of the coin o
 inline constexpr Vector2 kGoldTextSize{200.0f, 70.0f};
 inline constexpr float kGoldFontSize = 50.0f;
 inline constexpr Vector2 kLevelPillPosition{0.0f, -275.0f};
-inline constexpr Vector2 kLevelPillSize{380.0f, 100.0f};
+inline constexpr Vector2 kLevelPillSize{440.0f, 100.0f};
+// The label keeps between the pill's two leaves; a long number shrinks.
+inline constexpr Vector2 kLevelTextPosition{0.0f, 2.0f};
+inline constexpr Vector2 kLevelTextSize{280.0f, 84.0f};
 inline constexpr float kLevelFontSize = 54.0f;
 
 inline constexpr float kBoosterRowY = 150.0f;

@@ -596,7 +596,7 @@ def eye_button():
 
 def level_pill():
     d = Defs("l")
-    w, h = 380, 100
+    w, h = 440, 100
     out = rect(6, 12, w - 12, h - 16, (h - 16) / 2, "#3A2414", opacity=0.25)
     out += rect(6, 6, w - 12, h - 16, (h - 16) / 2, d.linear(0, 6, 0, h, [(0, "#FFFDF5"), (1, "#FFE9C4")]),
                 stroke="#C9833A", stroke_width=5)

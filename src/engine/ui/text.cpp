@@ -19,6 +19,7 @@ void Text::DrawGraphic(DrawList& list, const DrawKey& key, const UIFrame& frame,
     draw.outlineWidth = outlineWidth * scale;
     draw.outlineColor = outlineColor;
     draw.outlineColor.a *= tint.a;
+    draw.shrinkToFit = shrinkToFit;
     if (!(draw.color.a > 0.0f) || !(draw.fontSize > 0.0f)) return;
     list.AddText(key, draw);
 }

@@ -132,9 +132,28 @@ SDL_Surface* TextCache::Render(const engine::TextDraw& t, const std::string& sty
 }
 
 TextTexture TextCache::Get(const engine::TextDraw& t) {
-    if (t.text.empty() || !(t.fontSize >= 1.0f)) return {};
+    TextTexture got = GetAt(t, t.fontSize);
+    if (!t.shrinkToFit || !(t.box.x > 0.0f)) return got;
+    // Width grows with the size but for the outline, which stays: a few
+    // smaller tries, each from the last one's width, reach the box.
+    const float outline = 2.0f * std::max(0.0f, std::round(t.outlineWidth));
+    float size = t.fontSize;
+    for (int tries = 0; tries < 4 && got.texture != nullptr && got.width > t.box.x; ++tries) {
+        const float inner = static_cast<float>(got.width) - outline;
+        const float room = t.box.x - outline;
+        if (!(inner > 0.0f) || !(room > 0.0f)) break;
+        const float next = std::floor(size * std::min(room / inner, 0.98f));
+        if (!(next >= 1.0f) || next >= size) break;
+        size = next;
+        got = GetAt(t, size);
+    }
+    return got;
+}
+
+TextTexture TextCache::GetAt(const engine::TextDraw& t, float fontSize) {
+    if (t.text.empty() || !(fontSize >= 1.0f)) return {};
     const std::string style = FontStyleOf(t.font);
-    const int pixels = std::clamp(static_cast<int>(std::lround(t.fontSize)), 1, 1024);
+    const int pixels = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1024);
     scratch.clear();
     scratch.append(t.text);
     scratch.push_back('\x1f');

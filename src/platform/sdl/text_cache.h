@@ -47,7 +47,9 @@ public:
     // Finds the font files; the errors name the weights that are missing.
     std::vector<AssetError> Preload();
 
-    // nullptr texture for empty text or when nothing could be rendered.
+    // nullptr texture for empty text or when nothing could be rendered. A
+    // text that shrinks to fit comes at the largest size up to its own that
+    // fits its box's width.
     TextTexture Get(const engine::TextDraw& text);
     void EndFrame();
 
@@ -69,6 +71,7 @@ private:
         }
     };
 
+    TextTexture GetAt(const engine::TextDraw& text, float fontSize);
     TTF_Font* Font(const std::string& style, int pixels, int outline);
     const std::filesystem::path& FontFile(const std::string& style);
     SDL_Surface* Render(const engine::TextDraw& text, const std::string& style, int pixels);

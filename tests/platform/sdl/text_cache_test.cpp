@@ -41,6 +41,25 @@ TEST_F(TextCacheTest, TheSameTextIsRenderedOnceAndAFadeRendersNothing) {
     EXPECT_EQ(cache.renders(), 1u);
 }
 
+// A level number that grows from "LEVEL 1" to "LEVEL 2001" stays inside its
+// pill: shrunk just enough, outline and all; a text that fits keeps its size.
+TEST_F(TextCacheTest, AShrinkingTextComesAtTheLargestSizeItsBoxHolds) {
+    engine::TextDraw t = Label("LEVEL 2001", 54.0f);
+    t.outlineWidth = 4.0f;
+    const platform::TextTexture full = cache.Get(t);
+    ASSERT_NE(full.texture, nullptr);
+    for (const float box : {full.width + 10.0f, full.width * 0.8f, full.width * 0.5f}) {
+        t.box = {box, 100.0f};
+        t.shrinkToFit = false;
+        EXPECT_EQ(cache.Get(t).width, full.width) << "a plain text keeps its size";
+        t.shrinkToFit = true;
+        const platform::TextTexture fitted = cache.Get(t);
+        ASSERT_NE(fitted.texture, nullptr);
+        EXPECT_LE(fitted.width, box);
+        EXPECT_GE(fitted.width, box < full.width ? 0.9f * box : full.width) << "shrunk too far";
+    }
+}
+
 TEST_F(TextCacheTest, TextSizeColourOrOutlineChangesRenderAgain) {
     cache.Get(Label("30"));
     engine::TextDraw outlined = Label("30");
