@@ -52,10 +52,10 @@ std::optional<std::string> ShopControl(const std::string& objectName) {
 engine::GameObject* LevelFlowButton(const std::string& name) {
     const play::LoadLevel* flow = play::LoadLevel::instance;
     if (flow == nullptr) return nullptr;
-    if (name == "undo") return flow->undoButton;
-    if (name == "hint") return flow->hintButton;
-    if (name == "addbough") return flow->addBoughButton;
-    if (name == "reload") return flow->reloadButton;
+    if (name == "undo") return flow->undoButton.button;
+    if (name == "hint") return flow->hintButton.button;
+    if (name == "addbough") return flow->addBoughButton.button;
+    if (name == "reload") return flow->reloadButton.button;
     if (name == "goldbar") return flow->goldBar;
     if (name == "next") return flow->nextLevel;
     return nullptr;

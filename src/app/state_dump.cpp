@@ -114,6 +114,16 @@ json Opacity(const engine::GameObject* object) {
     return std::round(alpha * 100.0f) / 100.0f;
 }
 
+// The booster a control name presses, with its badge and marker.
+const play::BoosterParts* BoosterNamed(const std::string& name) {
+    const play::LoadLevel* flow = play::LoadLevel::instance;
+    if (flow == nullptr) return nullptr;
+    if (name == "undo") return &flow->undoButton;
+    if (name == "hint") return &flow->hintButton;
+    if (name == "addbough") return &flow->addBoughButton;
+    return nullptr;
+}
+
 json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object) {
     const ControlState state = DescribeControl(world, object);
     json b = {{"shown", state.shown}, {"interactable", state.interactable}};
@@ -123,12 +133,11 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
         // The gear and its attention marker (its first child), as seen.
         b["opacity"] = Opacity(object);
         b["attention"] = Opacity(play::view::Child(object, 0));
-    } else if (name == "undo" || name == "hint") {
-        engine::GameObject* badge = play::view::Child(object, 0);
-        b["badge"] = Shown(badge) ? TextOrNull(play::view::Child(badge, 0)) : json();
-        b["marker"] = Shown(play::view::Child(object, 1));
-    } else if (name == "addbough") {
-        b["marker"] = Shown(play::view::Child(object, 0));
+    } else if (const play::BoosterParts* booster = BoosterNamed(name)) {
+        // The extra bough has no counter, only its watch-ad marker.
+        if (booster->badge != nullptr)
+            b["badge"] = Shown(booster->badge) ? TextOrNull(booster->countText) : json();
+        b["marker"] = Shown(booster->adMarker);
     } else if (name.rfind("buy ", 0) == 0 || name == "doublecoin" || name == "gift" ||
                name == "goldbar") {
         // A shop row's price or videos watched; the amount a bonus button

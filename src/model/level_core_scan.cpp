@@ -32,17 +32,17 @@ void LevelCore::CheckNextMoveAvaiable() {
     PointAtHelpfulBooster();
 }
 
-// While the extra bough is still to be had, point at it (a bare button has one
-// child, its watch-ad marker; a twelfth bough has no slot left); once it has
-// been used, or on a level that does not offer it yet, only a restart helps.
+// While the extra bough is still to be had, point at it (unless the hand is
+// there already; a twelfth bough has no slot left); once it has been used, or
+// on a level that does not offer it yet, only a restart helps.
 void LevelCore::PointAtHelpfulBooster() {
     if (!isAddBough && view->ButtonShown(BoosterButton::addBough)) {
-        if (view->ButtonChildCount(BoosterButton::addBough) == 1 && numBough <= kMaxBoughs - 1) {
+        if (!view->HandOn(BoosterButton::addBough) && numBough <= kMaxBoughs - 1) {
             view->PlaceHand({BoosterButton::addBough, kHandOffset, true, kHandAngle});
         }
         return;
     }
-    if (view->ButtonChildCount(BoosterButton::reload) == 0) {
+    if (!view->HandOn(BoosterButton::reload)) {
         view->PlaceHand({BoosterButton::reload, -kHandOffset, false, 0.0f});
     }
 }

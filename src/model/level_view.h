@@ -53,8 +53,8 @@ public:
 
     // Booster buttons and the tutorial hand.
     virtual void SetHintInteractable(bool interactable) = 0;
-    // Children of a button, the tutorial hand included when it sits there.
-    virtual int ButtonChildCount(BoosterButton button) const = 0;
+    // Whether the live tutorial hand points at the button (hangs under it).
+    virtual bool HandOn(BoosterButton button) const = 0;
     // Whether the player sees the button (a level may not offer it yet).
     virtual bool ButtonShown(BoosterButton /*button*/) const { return true; }
     virtual void PlaceHand(const HandPlacement& placement) = 0;

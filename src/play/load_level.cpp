@@ -172,7 +172,7 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
     InitBough();
     // After the board: the extra-bough rule reads this level's bough count.
     if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(true);
-    view::SetInteractable(undoButton, false);
+    view::SetInteractable(undoButton.button, false);
     ApplyBoosterIntro();
 }
 
@@ -203,7 +203,7 @@ void LoadLevel::OnClickReload() {
     reloading = true;
     ReleaseSelection();
     if (ScreensPort* screens = Screens()) screens->SetHelpButtonState(false);
-    if (reloadButton != nullptr && reloadButton->transform().childCount() >= 1) DestroyHand();
+    if (HandOn(model::BoosterButton::reload)) DestroyHand();
     TrackEvent(LevelEventName("REPLAY_LEVEL_", currentLevel));
     TrackEvent("BTN_RESET");
     StartCoroutine(ReloadMap());

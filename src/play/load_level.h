@@ -23,10 +23,12 @@
 #include "engine/world.h"
 #include "model/level_core.h"
 #include "model/level_view.h"
+#include "play/booster_parts.h"
 #include "play/bough_content.h"
 
 namespace engine {
 class ParticleEmitter;
+class SpriteRenderer;
 }
 
 namespace play {
@@ -67,10 +69,11 @@ public:
     engine::GameObject* particleTop = nullptr;
     engine::Transform* parentOutScreen = nullptr;
     engine::GameObject* levelLabel = nullptr;  // text "LEVEL n"
-    engine::GameObject* addBoughButton = nullptr;
-    engine::GameObject* hintButton = nullptr;
-    engine::GameObject* reloadButton = nullptr;
-    engine::GameObject* undoButton = nullptr;
+    // The booster buttons, each with its badge, count and watch-ad marker.
+    BoosterParts addBoughButton;
+    BoosterParts hintButton;
+    BoosterParts reloadButton;
+    BoosterParts undoButton;
     engine::GameObject* nextLevel = nullptr;  // next-level button of the victory panel
     std::vector<BoughContent> boughContent;
     std::vector<engine::GameObject*> boughLeft;  // bough objects (BoughController), slot 0 first
@@ -138,7 +141,7 @@ public:
 
     // model::LevelView
     void SetHintInteractable(bool interactable) override;
-    int ButtonChildCount(model::BoosterButton button) const override;
+    bool HandOn(model::BoosterButton button) const override;
     bool ButtonShown(model::BoosterButton button) const override;
     void PlaceHand(const model::HandPlacement& placement) override;
     void MoveHand(model::BoosterButton button) override;
@@ -183,6 +186,7 @@ private:
         bool fromAbove = false;
     };
     HandAim AimAtBough(const engine::Transform& bough) const;
+    static engine::SpriteRenderer* HandPicture(const engine::GameObject* handObject);
     static void SetHandPointsDown(engine::GameObject* handObject, bool down);
     bool HandUnder(const engine::GameObject* parent) const;
     // The move that keeps the hand's picture inside the camera's view were

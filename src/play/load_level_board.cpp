@@ -37,7 +37,7 @@ void LoadLevel::InitBough() {
     BoughController::StopAllLaunches();
     BindBoughs();
     numBough = static_cast<int>(levelData.map.size());
-    if (numBough == kMaxBoughs) view::SetInteractable(addBoughButton, false);
+    if (numBough == kMaxBoughs) view::SetInteractable(addBoughButton.button, false);
     if (AudioPort* audio = Audio()) audio->PlayClip("fly 3 bird");
 
     const auto fill = [this](const std::vector<engine::GameObject*>& column, int used, int parity,

@@ -12,51 +12,35 @@
 
 namespace play {
 
-namespace {
-
-// Undo and hint: badge (its first child holds the count text) then marker.
-// The extra bough has only its marker.
-engine::GameObject* Badge(engine::GameObject* button) {
-    return view::Child(button, 0);
-}
-engine::GameObject* CounterMarker(engine::GameObject* button) {
-    return view::Child(button, 1);
-}
-engine::GameObject* AddBoughMarker(engine::GameObject* button) {
-    return view::Child(button, 0);
-}
-
-}  // namespace
-
 void LoadLevel::ApplyBoosterIntro() {
     AdsPort* ads = Ads();
     const bool withAdverts = ads == nullptr || !ads->noAds();
     switch (currentLevel) {
         case 3:
-            view::SetActive(undoButton, true);
+            view::SetActive(undoButton.button, true);
             if (withAdverts) {
-                view::SetActive(Badge(undoButton), false);
-                view::SetActive(CounterMarker(undoButton), false);
+                view::SetActive(undoButton.badge, false);
+                view::SetActive(undoButton.adMarker, false);
             }
-            view::SetActive(hintButton, false);
-            view::SetActive(addBoughButton, false);
+            view::SetActive(hintButton.button, false);
+            view::SetActive(addBoughButton.button, false);
             break;
         case 4:
-            view::SetActive(undoButton, true);
-            if (withAdverts) view::SetActive(Badge(undoButton), true);
-            view::SetActive(hintButton, false);
-            view::SetActive(addBoughButton, true);
-            if (withAdverts) view::SetActive(AddBoughMarker(addBoughButton), false);
+            view::SetActive(undoButton.button, true);
+            if (withAdverts) view::SetActive(undoButton.badge, true);
+            view::SetActive(hintButton.button, false);
+            view::SetActive(addBoughButton.button, true);
+            if (withAdverts) view::SetActive(addBoughButton.adMarker, false);
             break;
         case 5:
-            view::SetActive(hintButton, true);
-            if (withAdverts) view::SetActive(Badge(hintButton), false);
-            view::SetActive(addBoughButton, true);
-            if (withAdverts) view::SetActive(AddBoughMarker(addBoughButton), true);
+            view::SetActive(hintButton.button, true);
+            if (withAdverts) view::SetActive(hintButton.badge, false);
+            view::SetActive(addBoughButton.button, true);
+            if (withAdverts) view::SetActive(addBoughButton.adMarker, true);
             break;
         case 6:
-            view::SetActive(hintButton, true);
-            if (withAdverts) view::SetActive(Badge(hintButton), true);
+            view::SetActive(hintButton.button, true);
+            if (withAdverts) view::SetActive(hintButton.badge, true);
             break;
         default:
             break;
@@ -67,32 +51,32 @@ void LoadLevel::ApplyStartBoosterState() {
     switch (currentLevel) {
         case 1:
         case 2:
-            view::SetActive(undoButton, false);
-            view::SetActive(hintButton, false);
-            view::SetActive(addBoughButton, false);
+            view::SetActive(undoButton.button, false);
+            view::SetActive(hintButton.button, false);
+            view::SetActive(addBoughButton.button, false);
             break;
         case 3:
-            view::SetActive(undoButton, true);
-            view::SetActive(Badge(undoButton), false);
-            view::SetActive(CounterMarker(undoButton), false);
-            view::SetActive(hintButton, false);
-            view::SetActive(addBoughButton, false);
+            view::SetActive(undoButton.button, true);
+            view::SetActive(undoButton.badge, false);
+            view::SetActive(undoButton.adMarker, false);
+            view::SetActive(hintButton.button, false);
+            view::SetActive(addBoughButton.button, false);
             break;
         case 4:
-            view::SetActive(undoButton, true);
-            view::SetActive(hintButton, false);
-            view::SetActive(addBoughButton, true);
-            view::SetActive(AddBoughMarker(addBoughButton), false);
+            view::SetActive(undoButton.button, true);
+            view::SetActive(hintButton.button, false);
+            view::SetActive(addBoughButton.button, true);
+            view::SetActive(addBoughButton.adMarker, false);
             break;
         case 5:
-            view::SetActive(hintButton, true);
-            view::SetActive(Badge(hintButton), false);
-            view::SetActive(addBoughButton, true);
-            view::SetActive(AddBoughMarker(addBoughButton), true);
+            view::SetActive(hintButton.button, true);
+            view::SetActive(hintButton.badge, false);
+            view::SetActive(addBoughButton.button, true);
+            view::SetActive(addBoughButton.adMarker, true);
             break;
         case 6:
-            view::SetActive(hintButton, true);
-            view::SetActive(Badge(hintButton), true);
+            view::SetActive(hintButton.button, true);
+            view::SetActive(hintButton.badge, true);
             break;
         default:
             break;
@@ -100,27 +84,27 @@ void LoadLevel::ApplyStartBoosterState() {
 }
 
 void LoadLevel::HideAdMarkers() {
-    view::SetActive(Badge(undoButton), false);
-    view::SetActive(CounterMarker(undoButton), false);
-    view::SetActive(AddBoughMarker(addBoughButton), false);
-    view::SetActive(Badge(hintButton), false);
-    view::SetActive(CounterMarker(hintButton), false);  // no video to ask for either
+    view::SetActive(undoButton.badge, false);
+    view::SetActive(undoButton.adMarker, false);
+    view::SetActive(addBoughButton.adMarker, false);
+    view::SetActive(hintButton.badge, false);
+    view::SetActive(hintButton.adMarker, false);  // no video to ask for either
 }
 
 void LoadLevel::ShowBoosterCounters() {
     AdsPort* ads = Ads();
     const bool withAdverts = ads == nullptr || !ads->noAds();
     const struct {
-        engine::GameObject* button;
+        const BoosterParts& booster;
         const state::IntKey& key;
     } counters[] = {{undoButton, state::Keys::undo}, {hintButton, state::Keys::hint}};
     for (const auto& counter : counters) {
         const int count = state::Read(Prefs(), counter.key);
         if (count != 0) {
-            view::SetText(view::Child(Badge(counter.button), 0), std::to_string(count));
+            view::SetText(counter.booster.countText, std::to_string(count));
         } else if (withAdverts) {
             // Every booster is free without adverts: no marker asks for a video.
-            view::SetActive(CounterMarker(counter.button), true);
+            view::SetActive(counter.booster.adMarker, true);
         }
     }
 }

@@ -15,14 +15,12 @@
 
 namespace play {
 
-namespace {
-
-engine::SpriteRenderer* Picture(engine::GameObject* hand) {
-    engine::GameObject* first = view::Child(hand, 0);
-    return first != nullptr ? first->GetComponent<engine::SpriteRenderer>() : nullptr;
+// The hand template draws one picture, on an object of its own under the
+// hand's origin (the fingertip).
+engine::SpriteRenderer* LoadLevel::HandPicture(const engine::GameObject* handObject) {
+    return handObject != nullptr ? handObject->GetComponentInChildren<engine::SpriteRenderer>(true)
+                                 : nullptr;
 }
-
-}  // namespace
 
 void LoadLevel::DestroyHand() {
     if (hand) world().Destroy(hand.Get());
@@ -42,14 +40,13 @@ LoadLevel::HandAim LoadLevel::AimAtBough(const engine::Transform& bough) const {
 // The picture points up from the fingertip at the hand's origin; pointing down
 // it is flipped and shifted so the fingertip stays at the origin.
 void LoadLevel::SetHandPointsDown(engine::GameObject* handObject, bool down) {
-    engine::GameObject* picture = view::Child(handObject, 0);
-    if (picture == nullptr) return;
-    auto* sprite = picture->GetComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* sprite = HandPicture(handObject);
     if (sprite == nullptr || sprite->flipY == down) return;
     sprite->flipY = down;
-    engine::Vector3 at = picture->transform().localPosition();
+    engine::Transform& picture = sprite->transform();
+    engine::Vector3 at = picture.localPosition();
     at.y = -at.y;
-    picture->transform().SetLocalPosition(at);
+    picture.SetLocalPosition(at);
 }
 
 void LoadLevel::PlaceLevelOneHand() {
@@ -60,7 +57,8 @@ void LoadLevel::PlaceLevelOneHand() {
     hand = created;
     PointHandAt(bough);
     if (created->transform().position().x < 0.0f) {
-        if (engine::SpriteRenderer* picture = Picture(created)) picture->flipX = !picture->flipX;
+        if (engine::SpriteRenderer* picture = HandPicture(created))
+            picture->flipX = !picture->flipX;
     }
 }
 
@@ -94,9 +92,9 @@ bool LoadLevel::HandUnder(const engine::GameObject* parent) const {
 }
 
 engine::Vector3 LoadLevel::HandShiftIntoView(engine::Vector3 at) const {
-    const engine::GameObject* picture = view::Child(hand.Get(), 0);
+    const engine::SpriteRenderer* picture = HandPicture(hand.Get());
     const std::optional<WorldBox> drawn =
-        picture != nullptr ? DrawnBox(*picture) : std::optional<WorldBox>();
+        picture != nullptr ? DrawnBox(picture->gameObject()) : std::optional<WorldBox>();
     const std::optional<WorldBox> seen = CameraView(world());
     if (!drawn || !seen) return {};
     const engine::Vector2 move = (at - hand->transform().position()).xy();
@@ -112,9 +110,9 @@ bool LoadLevel::HandFitsAt(engine::Vector3 at) const {
 void LoadLevel::InitHand() {
     DestroyHand();
     engine::GameObject* button = nullptr;
-    if (currentLevel == 3) button = undoButton;
-    if (currentLevel == 4) button = addBoughButton;
-    if (currentLevel == 5) button = hintButton;
+    if (currentLevel == 3) button = undoButton.button;
+    if (currentLevel == 4) button = addBoughButton.button;
+    if (currentLevel == 5) button = hintButton.button;
     if (button == nullptr || !handPrefab) return;
     PlaceHand({currentLevel == 3   ? model::BoosterButton::undo
                : currentLevel == 4 ? model::BoosterButton::addBough
@@ -139,7 +137,7 @@ engine::Routine LoadLevel::MoveHand(engine::Transform* parent, engine::Vector3 /
         // Under a button of the bottom row it would be off the screen: over
         // it, pointing down, as the booster lessons place it.
         target = parent->position() + engine::Vector3(0.0f, kHandOffset, 0.0f);
-        if (engine::SpriteRenderer* picture = Picture(moving.Get())) picture->flipY = true;
+        if (engine::SpriteRenderer* picture = HandPicture(moving.Get())) picture->flipY = true;
     }
     target += HandShiftIntoView(target);
     moving->transform().SetParent(parent, true);

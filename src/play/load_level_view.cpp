@@ -21,19 +21,19 @@ namespace play {
 engine::GameObject* LoadLevel::ButtonFor(model::BoosterButton button) const {
     switch (button) {
         case model::BoosterButton::addBough:
-            return addBoughButton;
+            return addBoughButton.button;
         case model::BoosterButton::hint:
-            return hintButton;
+            return hintButton.button;
         case model::BoosterButton::reload:
-            return reloadButton;
+            return reloadButton.button;
         case model::BoosterButton::undo:
-            return undoButton;
+            return undoButton.button;
     }
     return nullptr;
 }
 
 void LoadLevel::SetHintInteractable(bool interactable) {
-    view::SetInteractable(hintButton, interactable);
+    view::SetInteractable(hintButton.button, interactable);
 }
 
 bool LoadLevel::ButtonShown(model::BoosterButton button) const {
@@ -41,9 +41,8 @@ bool LoadLevel::ButtonShown(model::BoosterButton button) const {
     return object != nullptr && object->activeInHierarchy();
 }
 
-int LoadLevel::ButtonChildCount(model::BoosterButton button) const {
-    const engine::GameObject* object = ButtonFor(button);
-    return object != nullptr ? object->transform().childCount() : 0;
+bool LoadLevel::HandOn(model::BoosterButton button) const {
+    return HandUnder(ButtonFor(button));
 }
 
 // One hand at a time, so what is drawn is what the hand points at. A hand on
@@ -52,14 +51,15 @@ int LoadLevel::ButtonChildCount(model::BoosterButton button) const {
 void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
     engine::GameObject* button = ButtonFor(placement.button);
     if (button == nullptr || !handPrefab) return;
-    if (placement.button != model::BoosterButton::undo && HandUnder(undoButton)) return;
+    if (placement.button != model::BoosterButton::undo && HandOn(model::BoosterButton::undo))
+        return;
     DestroyHand();
     engine::GameObject* created = world().Instantiate(handPrefab, &button->transform());
     if (created == nullptr) return;
     hand = created;
     engine::Transform& t = created->transform();
     bool flip = placement.flipPicture;
-    engine::GameObject* picture = view::Child(created, 0);
+    engine::SpriteRenderer* picture = HandPicture(created);
     if (picture != nullptr) {
         picture->transform().SetLocalRotation(picture->transform().localRotation() +
                                               placement.pictureAngle);
@@ -73,8 +73,7 @@ void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
         flip = !flip;
     }
     t.SetPosition(at + HandShiftIntoView(at));
-    if (!flip || picture == nullptr) return;
-    if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) sprite->flipY = !sprite->flipY;
+    if (flip && picture != nullptr) picture->flipY = !picture->flipY;
 }
 
 void LoadLevel::MoveHand(model::BoosterButton button) {

@@ -19,6 +19,8 @@ namespace scenes {
 
 namespace {
 
+using Booster = model::BoosterButton;
+
 constexpr int kUndoLesson = 3;
 constexpr int kAddBoughLesson = 4;
 constexpr int kHintLesson = 5;
@@ -35,23 +37,18 @@ void AskForVideo(int rewardCode) {
     AdvertVideos().ShowRewarded(rewardCode, 0);
 }
 
-int ChildCount(const engine::GameObject* button) {
-    return button != nullptr ? button->transform().childCount() : 0;
-}
-
 void DestroyHandIf(play::LoadLevel& level, bool condition) {
     if (!condition || !level.hand) return;
     level.world().Destroy(level.hand.Get());
     level.hand.Reset();
 }
 
-// The badge's text (the first child of the first child), or the watch-ad
-// marker (the second child) once the counter is spent.
-void ShowCount(engine::GameObject* button, int count) {
+// The badge's count, or the watch-ad marker once the counter is spent.
+void ShowCount(const play::BoosterParts& booster, int count) {
     if (count >= 1) {
-        play::view::SetText(play::view::Child(button, 0), std::to_string(count));
+        play::view::SetText(booster.countText, std::to_string(count));
     } else {
-        play::view::SetActive(play::view::Child(button, 1), true);
+        play::view::SetActive(booster.adMarker, true);
     }
 }
 
@@ -73,14 +70,13 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
     level.TrackEvent(play::LevelEventName("UNDO_LEVEL_", level.currentLevel));
     if (NoAdsBuild(level)) {
         level.UndoMove();
-        DestroyHandIf(level, ChildCount(level.undoButton) > 2 ||
-                                 ChildCount(level.addBoughButton) > 1 ||
-                                 ChildCount(level.reloadButton) >= 1);
+        DestroyHandIf(level, level.HandOn(Booster::undo) || level.HandOn(Booster::addBough) ||
+                                 level.HandOn(Booster::reload));
         return;
     }
     if (level.currentLevel == kUndoLesson) {
         level.UndoMove();
-        DestroyHandIf(level, ChildCount(level.undoButton) > 2);
+        DestroyHandIf(level, level.HandOn(Booster::undo));
         return;
     }
     const int count = state::Read(prefs, state::Keys::undo);
@@ -90,8 +86,7 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
     }
     level.TrackEvent("BTN_UNDO");
     level.UndoMove();
-    DestroyHandIf(level,
-                  ChildCount(level.addBoughButton) > 1 || ChildCount(level.reloadButton) >= 1);
+    DestroyHandIf(level, level.HandOn(Booster::addBough) || level.HandOn(Booster::reload));
     ShowCount(level.undoButton, count - 1);
     state::Write(prefs, state::Keys::undo, count - 1);
 }
@@ -105,7 +100,7 @@ void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore
     level.TrackEvent(play::LevelEventName("HINT_LEVEL_", level.currentLevel));
     if (level.currentLevel == kHintLesson) {
         PlayHint(level);
-        DestroyHandIf(level, ChildCount(level.hintButton) > 2);
+        DestroyHandIf(level, level.HandOn(Booster::hint));
         return;
     }
     const int count = state::Read(prefs, state::Keys::hint);
@@ -134,7 +129,7 @@ void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
 }
 
 void BoosterButtons::AddBough(play::LoadLevel& level) {
-    DestroyHandIf(level, ChildCount(level.addBoughButton) > 1);
+    DestroyHandIf(level, level.HandOn(Booster::addBough));
     if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
     level.ReleaseSelection();
     const bool left = level.numBough % 2 == 0;
@@ -145,8 +140,8 @@ void BoosterButtons::AddBough(play::LoadLevel& level) {
     if (root != nullptr) root->gameObject().SetActive(true);
     level.isAddBough = true;
     ++level.numBough;
-    play::view::SetInteractable(level.hintButton, true);
-    play::view::SetInteractable(level.addBoughButton, false);
+    play::view::SetInteractable(level.hintButton.button, true);
+    play::view::SetInteractable(level.addBoughButton.button, false);
     if (level.currentLevel == kUndoLesson && !level.DoneTutor()) {
         level.MoveHand(model::BoosterButton::hint);
     }
@@ -154,14 +149,14 @@ void BoosterButtons::AddBough(play::LoadLevel& level) {
 
 void BoosterButtons::AddUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
     state::Write(prefs, state::Keys::undo, kRefill);
-    play::view::SetActive(play::view::Child(level.undoButton, 1), false);
-    play::view::SetText(play::view::Child(level.undoButton, 0), std::to_string(kRefill));
+    play::view::SetActive(level.undoButton.adMarker, false);
+    play::view::SetText(level.undoButton.countText, std::to_string(kRefill));
 }
 
 void BoosterButtons::AddHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
     state::Write(prefs, state::Keys::hint, kRefill);
-    play::view::SetActive(play::view::Child(level.hintButton, 1), false);
-    play::view::SetText(play::view::Child(level.hintButton, 0), std::to_string(kRefill));
+    play::view::SetActive(level.hintButton.adMarker, false);
+    play::view::SetText(level.hintButton.countText, std::to_string(kRefill));
 }
 
 }  // namespace scenes

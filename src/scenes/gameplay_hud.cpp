@@ -40,7 +40,7 @@ engine::Text* OutlinedLabel(engine::World& world, engine::Transform& parent,
     return label;
 }
 
-// A count badge (its first child the count) or a watch-ad marker on a booster.
+// A count badge or a watch-ad marker on a booster.
 engine::GameObject* Badge(engine::World& world, const GameContent& content,
                           engine::Transform& button, const std::string& name, const char* role) {
     engine::GameObject* badge =
@@ -49,9 +49,9 @@ engine::GameObject* Badge(engine::World& world, const GameContent& content,
     return badge;
 }
 
-engine::GameObject* Booster(engine::World& world, const GameContent& content,
-                            GamePlayObjects& objects, engine::Transform& hud,
-                            const std::string& name, const char* role, int index) {
+play::BoosterParts Booster(engine::World& world, const GameContent& content,
+                           GamePlayObjects& objects, engine::Transform& hud,
+                           const std::string& name, const char* role, int index) {
     const engine::Vector2 position{(static_cast<float>(index) - 1.5f) * layout::kBoosterSpacing,
                                    layout::kBoosterRowY};
     engine::GameObject* button =
@@ -60,18 +60,20 @@ engine::GameObject* Booster(engine::World& world, const GameContent& content,
     ButtonOn(*button, nullptr);
     // World objects parented here (the hand) find the button where it is drawn.
     PlaceInWorld(*button, objects.geometry.HudPoint(layout::kBottom, position));
-    return button;
+    return {.button = button};
 }
 
-// Undo and hint: the count badge (with its text) first, then the watch-ad marker.
-void CountedBooster(engine::World& world, const GameContent& content, engine::GameObject& button,
+// Undo and hint: the count badge with its text, then the watch-ad marker.
+void CountedBooster(engine::World& world, const GameContent& content, play::BoosterParts& booster,
                     const state::IntKey& key) {
-    engine::GameObject* badge =
-        Badge(world, content, button.transform(), "count", "ui/badge/count");
+    engine::Transform& button = booster.button->transform();
+    booster.badge = Badge(world, content, button, "count", "ui/badge/count");
     const int count = content.prefs != nullptr ? state::Read(*content.prefs, key) : 0;
-    Label(world, badge->transform(), "text", std::to_string(count), layout::kBadgeFontSize,
-          layout::kTextWhite);
-    Badge(world, content, button.transform(), "watch_ad", "ui/badge/watch_ad")->SetActive(false);
+    booster.countText = &Label(world, booster.badge->transform(), "text", std::to_string(count),
+                               layout::kBadgeFontSize, layout::kTextWhite)
+                             ->gameObject();
+    booster.adMarker = Badge(world, content, button, "watch_ad", "ui/badge/watch_ad");
+    booster.adMarker->SetActive(false);
 }
 
 void BuildGoldBar(engine::World& world, const GameContent& content, GamePlayObjects& objects,
@@ -127,12 +129,13 @@ void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects&
     NestedCanvas(*objects.shop, layout::kHudOrder);
 
     objects.undo = Booster(world, content, objects, hud, "undo", "ui/booster/undo", 0);
-    CountedBooster(world, content, *objects.undo, state::Keys::undo);
+    CountedBooster(world, content, objects.undo, state::Keys::undo);
     objects.hint = Booster(world, content, objects, hud, "hint", "ui/booster/hint", 1);
-    CountedBooster(world, content, *objects.hint, state::Keys::hint);
+    CountedBooster(world, content, objects.hint, state::Keys::hint);
     objects.addBough =
         Booster(world, content, objects, hud, "add_bough", "ui/booster/add_bough", 2);
-    Badge(world, content, objects.addBough->transform(), "watch_ad", "ui/badge/watch_ad");
+    objects.addBough.adMarker = Badge(world, content, objects.addBough.button->transform(),
+                                      "watch_ad", "ui/badge/watch_ad");
     objects.reload = Booster(world, content, objects, hud, "reload", "ui/booster/reload", 3);
 }
 

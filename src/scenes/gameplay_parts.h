@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "play/booster_parts.h"
 #include "scenes/board_geometry.h"
 #include "scenes/game_content.h"
 
@@ -23,10 +24,10 @@ struct GamePlayObjects {
     engine::GameObject* outScreen = nullptr;
 
     engine::GameObject* hud = nullptr;  // the HUD canvas (its input receiver)
-    engine::GameObject* undo = nullptr;
-    engine::GameObject* hint = nullptr;
-    engine::GameObject* addBough = nullptr;
-    engine::GameObject* reload = nullptr;
+    play::BoosterParts undo;
+    play::BoosterParts hint;
+    play::BoosterParts addBough;
+    play::BoosterParts reload;
     engine::GameObject* settings = nullptr;
     engine::GameObject* shop = nullptr;
     engine::GameObject* hideUi = nullptr;  // the clean-view toggle

@@ -95,10 +95,10 @@ void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePla
 void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameContent& content,
                  const GamePlayObjects& o) {
     screens.loadLevel = &level;
-    screens.btnAddbough = o.addBough;
-    screens.btnHint = o.hint;
-    screens.btnUndo = o.undo;
-    screens.btnReload = o.reload;
+    screens.btnAddbough = o.addBough.button;
+    screens.btnHint = o.hint.button;
+    screens.btnUndo = o.undo.button;
+    screens.btnReload = o.reload.button;
     screens.btnSetting = o.settings;
     screens.btnShop = o.shop;
     screens.background = o.background;
@@ -128,13 +128,15 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
     OnClick(
         o.nextLevel, flow, +[](play::LoadLevel& l) { l.OnClickNextLevel(); });
     OnClick(
-        o.reload, flow, +[](play::LoadLevel& l) { l.OnClickReload(); });
+        o.reload.button, flow, +[](play::LoadLevel& l) { l.OnClickReload(); });
     OnClick(
-        o.addBough, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickAddBough(l); });
+        o.addBough.button, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickAddBough(l); });
     OnClick(
-        o.undo, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickUndo(l, l.Prefs()); });
+        o.undo.button, flow,
+        +[](play::LoadLevel& l) { BoosterButtons::OnClickUndo(l, l.Prefs()); });
     OnClick(
-        o.hint, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickHint(l, l.Prefs()); });
+        o.hint.button, flow,
+        +[](play::LoadLevel& l) { BoosterButtons::OnClickHint(l, l.Prefs()); });
     OnClick(
         o.settings, ui, +[](ui::UIManager& u) { u.OnClickSetting(); });
     OnClick(

@@ -33,7 +33,8 @@ void ScreenRelayout::Follow(const GamePlayObjects& objects,
     background = objects.background;
     boughLeft = Handles(objects.boughLeft);
     boughRight = Handles(objects.boughRight);
-    boosters = Handles({objects.undo, objects.hint, objects.addBough, objects.reload});
+    boosters = Handles(
+        {objects.undo.button, objects.hint.button, objects.addBough.button, objects.reload.button});
     victoryBirdPlace = objects.victoryBirdPlace;
     particleLeft = objects.particleLeft;
     particleRight = objects.particleRight;

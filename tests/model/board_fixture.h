@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,10 +50,8 @@ struct FlightBack {
 
 class RecordingView : public LevelView {
 public:
-    std::map<BoosterButton, int> childCount{{BoosterButton::addBough, 1},
-                                            {BoosterButton::hint, 2},
-                                            {BoosterButton::reload, 0},
-                                            {BoosterButton::undo, 2}};
+    // The buttons the tutorial hand hangs under (none at first).
+    std::set<BoosterButton> handOn;
     bool doneTutor = false;
 
     std::vector<bool> hintInteractable;
@@ -71,7 +69,7 @@ public:
     void SetHintInteractable(bool interactable) override {
         hintInteractable.push_back(interactable);
     }
-    int ButtonChildCount(BoosterButton button) const override { return childCount.at(button); }
+    bool HandOn(BoosterButton button) const override { return handOn.contains(button); }
     void PlaceHand(const HandPlacement& placement) override { placedHands.push_back(placement); }
     void MoveHand(BoosterButton button) override { handMoves.push_back(button); }
     bool DoneTutor() const override { return doneTutor; }

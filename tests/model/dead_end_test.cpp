@@ -80,8 +80,8 @@ struct DeadEndCase {
     const char* name;
     int numBough;
     bool isAddBough;
-    int addBoughChildren;
-    int reloadChildren;
+    bool handOnAddBough;
+    bool handOnReload;
     std::vector<HandPlacement> hands;
 };
 
@@ -95,8 +95,8 @@ TEST_P(DeadEndReactionTest, TellsThePlayerAndPointsAtTheBoosterThatHelps) {
     const DeadEndCase& c = GetParam();
     Load(FullBoughs(c.numBough));
     level.isAddBough = c.isAddBough;
-    view.childCount[BoosterButton::addBough] = c.addBoughChildren;
-    view.childCount[BoosterButton::reload] = c.reloadChildren;
+    if (c.handOnAddBough) view.handOn.insert(BoosterButton::addBough);
+    if (c.handOnReload) view.handOn.insert(BoosterButton::reload);
     level.CheckNextMoveAvaiable();
     EXPECT_EQ(view.hintInteractable, (std::vector{false}));
     EXPECT_EQ(view.messages, (std::vector<std::string>{"No More Move!"}));
@@ -108,13 +108,14 @@ constexpr HandPlacement kReloadHand{BoosterButton::reload, -0.75f, false, 0.0f};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeadEndReactionTest,
-    ::testing::Values(DeadEndCase{"ExtraBoughStillAvailable", 4, false, 1, 0, {kAddBoughHand}},
-                      DeadEndCase{"ElevenBoughsStillGetTheHand", 11, false, 1, 0, {kAddBoughHand}},
-                      DeadEndCase{"TwelveBoughsGetNoHand", 12, false, 1, 0, {}},
-                      DeadEndCase{"HandAlreadyOnTheExtraBoughButton", 4, false, 2, 0, {}},
-                      DeadEndCase{"NotTheReloadButtonBeforeTheExtraBough", 6, false, 2, 0, {}},
-                      DeadEndCase{"ExtraBoughUsedPointsAtReload", 5, true, 1, 0, {kReloadHand}},
-                      DeadEndCase{"HandAlreadyOnReload", 5, true, 1, 1, {}}),
+    ::testing::Values(
+        DeadEndCase{"ExtraBoughStillAvailable", 4, false, false, false, {kAddBoughHand}},
+        DeadEndCase{"ElevenBoughsStillGetTheHand", 11, false, false, false, {kAddBoughHand}},
+        DeadEndCase{"TwelveBoughsGetNoHand", 12, false, false, false, {}},
+        DeadEndCase{"HandAlreadyOnTheExtraBoughButton", 4, false, true, false, {}},
+        DeadEndCase{"NotTheReloadButtonBeforeTheExtraBough", 6, false, true, false, {}},
+        DeadEndCase{"ExtraBoughUsedPointsAtReload", 5, true, false, false, {kReloadHand}},
+        DeadEndCase{"HandAlreadyOnReload", 5, true, false, true, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BoardTest, AMoveLeftOnlyTurnsTheHintButtonOn) {

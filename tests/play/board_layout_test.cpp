@@ -81,14 +81,13 @@ class StartBoosterTest : public PlaySceneTest, public ::testing::WithParamInterf
 TEST_P(StartBoosterTest, ButtonsAtSceneStartFollowTheStartingLevel) {
     const StartCase& c = GetParam();
     Build(c.level, Boughs(3));
-    auto child = [](engine::GameObject* b, int i) { return view::Child(b, i)->activeSelf(); };
     EXPECT_EQ(undoButton->activeSelf(), c.undo);
-    EXPECT_EQ(child(undoButton, 0), c.undoBadge);
-    EXPECT_EQ(child(undoButton, 1), c.undoMarker);
+    EXPECT_EQ(boosters.undo.badge->activeSelf(), c.undoBadge);
+    EXPECT_EQ(boosters.undo.adMarker->activeSelf(), c.undoMarker);
     EXPECT_EQ(hintButton->activeSelf(), c.hint);
-    EXPECT_EQ(child(hintButton, 0), c.hintBadge);
+    EXPECT_EQ(boosters.hint.badge->activeSelf(), c.hintBadge);
     EXPECT_EQ(addBoughButton->activeSelf(), c.add);
-    EXPECT_EQ(child(addBoughButton, 0), c.addMarker);
+    EXPECT_EQ(boosters.addBough.adMarker->activeSelf(), c.addMarker);
     EXPECT_TRUE(reloadButton->activeSelf());
 }
 
@@ -105,8 +104,8 @@ TEST_F(PlaySceneTest, SavedCountsAreWrittenIntoTheBadges) {
     state::Write(prefs, state::Keys::undo, 3);
     state::Write(prefs, state::Keys::hint, 12);
     Build(8, Boughs(3));
-    EXPECT_EQ(view::GetText(view::Child(undoButton, 0)), "3");
-    EXPECT_EQ(view::GetText(view::Child(hintButton, 0)), "12");
+    EXPECT_EQ(view::GetText(boosters.undo.countText), "3");
+    EXPECT_EQ(view::GetText(boosters.hint.countText), "12");
 }
 
 TEST_F(PlaySceneTest, TheAdFreeBuildShowsNoBadgeAndNoWatchAdMarker) {
@@ -114,11 +113,11 @@ TEST_F(PlaySceneTest, TheAdFreeBuildShowsNoBadgeAndNoWatchAdMarker) {
     ads->adFree = true;
     RunFrames(1);
     // Saved counters of 0 would ask for a video; without adverts none is shown.
-    for (engine::GameObject* button : {undoButton, hintButton}) {
-        EXPECT_FALSE(view::Child(button, 0)->activeSelf()) << button->name();
-        EXPECT_FALSE(view::Child(button, 1)->activeSelf()) << button->name();
+    for (const BoosterParts& booster : {boosters.undo, boosters.hint}) {
+        EXPECT_FALSE(booster.badge->activeSelf()) << booster.button->name();
+        EXPECT_FALSE(booster.adMarker->activeSelf()) << booster.button->name();
     }
-    EXPECT_FALSE(view::Child(addBoughButton, 0)->activeSelf());
+    EXPECT_FALSE(boosters.addBough.adMarker->activeSelf());
 }
 
 class SkinTest : public PlaySceneTest {
@@ -167,11 +166,12 @@ TEST_F(SkinTest, TheHighlightRecoloursTheSkinsPartsAndGivesBackTheirOwnTint) {
     auto* highlight = visual->GetComponent<MaterialOverride>();
     highlight->SetEnabled(true);
     EXPECT_EQ(sprite->color, level->boughContent[1].overrideMaterial.replacementTint);
-    EXPECT_TRUE(view::Child(visual, 0)->activeSelf());  // the halo
+    engine::GameObject* halo = highlight->highlightParts.at(0).Get();
+    EXPECT_TRUE(halo->activeSelf());
     highlight->SetEnabled(false);
     EXPECT_EQ(sprite->color, engine::Color(0.4f, 0.5f, 0.6f, 1.0f));
     EXPECT_EQ(sprite->sprite, "bough/birch");
-    EXPECT_FALSE(view::Child(visual, 0)->activeSelf());
+    EXPECT_FALSE(halo->activeSelf());
 }
 
 class ResolutionTest : public PlaySceneTest, public ::testing::WithParamInterface<int> {};

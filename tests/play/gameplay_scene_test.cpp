@@ -175,7 +175,7 @@ TEST_P(HandInViewTest, LevelThreesDeadEndKeepsTheUndoLessonsHandOnTheScreen) {
     RunSeconds(3.0);
     ASSERT_EQ(level->Steps().size(), 1u);
     ASSERT_NE(level->Hand(), nullptr);
-    EXPECT_EQ(level->Hand()->transform().parent(), &level->undoButton->transform());
+    EXPECT_EQ(level->Hand()->transform().parent(), &level->undoButton.button->transform());
     EXPECT_TRUE(HandOnScreen(*world));
     // The hint's glide to undo (level 3's lesson) ends on the screen too.
     level->MoveHand(model::BoosterButton::undo);
@@ -194,8 +194,7 @@ TEST_P(HandInViewTest, TheDeadEndHandOnTheRestartButtonIsOnTheScreen) {
           model::HandPlacement{model::BoosterButton::addBough, 0.75f, true, -40.0f}}) {
         level->PlaceHand(placement);
         ASSERT_NE(level->Hand(), nullptr);
-        EXPECT_EQ(level->ButtonChildCount(placement.button),
-                  placement.button == model::BoosterButton::reload ? 1 : 2);
+        EXPECT_TRUE(level->HandOn(placement.button));
         EXPECT_TRUE(HandOnScreen(*world));
     }
 }

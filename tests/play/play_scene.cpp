@@ -170,18 +170,28 @@ engine::GameObject* PlaySceneTest::ButtonObject(const char* name, engine::Transf
     return object;
 }
 
+// Undo and hint: a badge with its count text, then the watch-ad marker.
+BoosterParts PlaySceneTest::CountedBooster(const char* name, engine::Transform* parent,
+                                           engine::Vector3 position) {
+    BoosterParts booster{.button = ButtonObject(name, parent, position)};
+    booster.badge = Child(world, "badge", &booster.button->transform());
+    booster.countText = TextChild("text", &booster.badge->transform());
+    booster.adMarker = Child(world, "ad", &booster.button->transform());
+    return booster;
+}
+
 void PlaySceneTest::BuildUi() {
     engine::GameObject* canvas = world.CreateObject("canvas");
     engine::Transform* c = &canvas->transform();
-    undoButton = ButtonObject("undo", c, {-1.5f, -4.2f, 0.0f});
-    TextChild("text", &Child(world, "badge", &undoButton->transform())->transform());
-    Child(world, "ad", &undoButton->transform());
-    hintButton = ButtonObject("hint", c, {0.0f, -4.2f, 0.0f});
-    TextChild("text", &Child(world, "badge", &hintButton->transform())->transform());
-    Child(world, "ad", &hintButton->transform());
-    addBoughButton = ButtonObject("add", c, {1.5f, -4.2f, 0.0f});
-    Child(world, "ad", &addBoughButton->transform());
-    reloadButton = ButtonObject("reload", c, {2.2f, 4.4f, 0.0f});
+    boosters.undo = CountedBooster("undo", c, {-1.5f, -4.2f, 0.0f});
+    boosters.hint = CountedBooster("hint", c, {0.0f, -4.2f, 0.0f});
+    boosters.addBough.button = ButtonObject("add", c, {1.5f, -4.2f, 0.0f});
+    boosters.addBough.adMarker = Child(world, "ad", &boosters.addBough.button->transform());
+    boosters.reload.button = ButtonObject("reload", c, {2.2f, 4.4f, 0.0f});
+    undoButton = boosters.undo.button;
+    hintButton = boosters.hint.button;
+    addBoughButton = boosters.addBough.button;
+    reloadButton = boosters.reload.button;
     levelLabel = TextChild("level_label", c);
 
     victory = Child(world, "victory", c);
@@ -225,10 +235,10 @@ void PlaySceneTest::BuildOnly(int startLevel, const std::vector<LevelRecord>& le
     level->uiManager = screens;
     level->gameManager = game;
     level->parentOutScreen = &outScreen->transform();
-    level->undoButton = undoButton;
-    level->hintButton = hintButton;
-    level->addBoughButton = addBoughButton;
-    level->reloadButton = reloadButton;
+    level->undoButton = boosters.undo;
+    level->hintButton = boosters.hint;
+    level->addBoughButton = boosters.addBough;
+    level->reloadButton = boosters.reload;
     level->victory = victory;
     level->nextLevel = nextLevel;
     level->spawnCoin = spawnCoin;

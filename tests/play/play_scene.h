@@ -82,6 +82,10 @@ protected:
     engine::GameObject* hintButton = nullptr;
     engine::GameObject* addBoughButton = nullptr;
     engine::GameObject* reloadButton = nullptr;
+    // The same buttons with their badges and markers, as the level flow holds them.
+    struct {
+        BoosterParts undo, hint, addBough, reload;
+    } boosters;
     engine::GameObject* victory = nullptr;
     engine::GameObject* nextLevel = nullptr;
     engine::GameObject* spawnCoin = nullptr;
@@ -100,6 +104,8 @@ private:
     engine::GameObject* TextChild(const char* name, engine::Transform* parent);
     engine::GameObject* ButtonObject(const char* name, engine::Transform* parent,
                                      engine::Vector3 position);
+    BoosterParts CountedBooster(const char* name, engine::Transform* parent,
+                                engine::Vector3 position);
 };
 
 }  // namespace play::testing

@@ -108,7 +108,8 @@ TEST_P(BoardFitTest, TwelveBoughsAndTheirBirdsFitTheScreenClearOfTheHud) {
     const Box onScreen = BoardOnScreen();
     const play::LoadLevel& flow = Level();
     for (engine::GameObject* control :
-         {flow.undoButton, flow.hintButton, flow.addBoughButton, flow.reloadButton, flow.goldBar}) {
+         {flow.undoButton.button, flow.hintButton.button, flow.addBoughButton.button,
+          flow.reloadButton.button, flow.goldBar}) {
         const Box b = ScreenBox(control->GetComponent<engine::UIRect>()->ScreenRect());
         EXPECT_FALSE(b.Overlaps(onScreen)) << control->name() << " covers the board";
     }

@@ -50,8 +50,8 @@ protected:
         const auto& events = services::LogEventManager::instance->trackedEvents();
         return std::find(events.begin(), events.end(), name) != events.end();
     }
-    std::string BadgeText(engine::GameObject* button) const {
-        return std::string(play::view::GetText(play::view::Child(button, 0)));
+    std::string BadgeText(const play::BoosterParts& booster) const {
+        return std::string(play::view::GetText(booster.countText));
     }
 
     model::LevelRefs::Board start;
@@ -62,7 +62,7 @@ TEST_F(GamePlayTapTest, TwoTapsOnTheBoardMoveBirds) {
     TapAMove();
     EXPECT_EQ(Level().Steps().size(), 1u);
     EXPECT_NE(model::LevelRefs::map, start);
-    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton.button));
 }
 
 TEST_F(GamePlayTapTest, TheUndoButtonTakesTheMoveBackAndSpendsOne) {
@@ -87,8 +87,7 @@ TEST_F(GamePlayTapTest, TheHintButtonPlaysAMoveAndSpendsOne) {
 // No rewarded video exists on this machine: the press is logged, nothing changes.
 TEST_F(GamePlayTapTest, AnEmptyCounterAsksForAVideoAndChangesNothing) {
     Start(0, 0);
-    EXPECT_TRUE(play::view::IsActive(play::view::Child(Level().undoButton, 1)))
-        << "the watch-ad marker shows";
+    EXPECT_TRUE(play::view::IsActive(Level().undoButton.adMarker)) << "the watch-ad marker shows";
     TapAMove();
     const model::LevelRefs::Board moved = model::LevelRefs::map;
     ASSERT_TRUE(Press("undo"));
@@ -144,8 +143,8 @@ TEST_F(GamePlayTapTest, AFullBoardKeepsTheExtraBoughButtonOff) {
     RunSeconds(3.0);
     ASSERT_EQ(Level().numBough, 12);
     TapAMove();
-    EXPECT_FALSE(play::view::IsInteractable(Level().addBoughButton));
-    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+    EXPECT_FALSE(play::view::IsInteractable(Level().addBoughButton.button));
+    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton.button));
 }
 
 // The level-1 tutorial knows the first left slot by its authored name.

@@ -67,23 +67,43 @@ TEST_F(GamePlayStructureTest, NamedObjectsTheTutorialsAndFlightsLookFor) {
     EXPECT_EQ(Level().parentOutScreen, &world->Find("out_screen")->transform());
 }
 
-// Badge first (its first child the count text), watch-ad marker second; the
-// extra-bough button has only its marker; the reload button no child at all.
-TEST_F(GamePlayStructureTest, BoosterButtonsHaveTheirBadgeAndMarkerChildren) {
-    for (engine::GameObject* button : {Level().undoButton, Level().hintButton}) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->transform().childCount(), 2) << button->name();
-        engine::Transform* badge = button->transform().GetChild(0);
-        ASSERT_GE(badge->childCount(), 1);
-        EXPECT_NE(badge->GetChild(0)->gameObject().GetComponent<engine::Text>(), nullptr);
+// A part the button has is filled with the object of its name on that
+// button; a part it does not have stays empty.
+void ExpectPart(const engine::GameObject* part, const char* name, const engine::GameObject* on,
+                bool has) {
+    if (!has) {
+        EXPECT_EQ(part, nullptr) << name << " on " << on->name();
+        return;
     }
-    EXPECT_EQ(Level().addBoughButton->transform().childCount(), 1);
-    EXPECT_EQ(Level().reloadButton->transform().childCount(), 0);
-    for (engine::GameObject* button :
-         {Level().undoButton, Level().hintButton, Level().addBoughButton, Level().reloadButton,
-          Level().nextLevel}) {
-        EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << button->name();
+    ASSERT_NE(part, nullptr) << name << " on " << on->name();
+    EXPECT_EQ(part->name(), name);
+    EXPECT_TRUE(part->transform().IsChildOf(on->transform())) << name << " on " << on->name();
+}
+
+TEST_F(GamePlayStructureTest, BoosterPartsAreTheBadgeCountAndMarkerOfTheirButton) {
+    const struct {
+        const play::BoosterParts& booster;
+        const char* name;
+        bool counted;
+        bool marked;
+    } boosters[] = {{Level().undoButton, "undo", true, true},
+                    {Level().hintButton, "hint", true, true},
+                    {Level().addBoughButton, "add_bough", false, true},
+                    {Level().reloadButton, "reload", false, false}};
+    for (const auto& b : boosters) {
+        ASSERT_NE(b.booster.button, nullptr) << b.name;
+        EXPECT_EQ(b.booster.button->name(), b.name);
+        EXPECT_NE(b.booster.button->GetComponent<engine::Button>(), nullptr) << b.name;
+        ExpectPart(b.booster.badge, "count", b.booster.button, b.counted);
+        if (b.counted) {
+            ExpectPart(b.booster.countText, "text", b.booster.badge, true);
+            EXPECT_NE(b.booster.countText->GetComponent<engine::Text>(), nullptr) << b.name;
+        } else {
+            EXPECT_EQ(b.booster.countText, nullptr) << b.name;
+        }
+        ExpectPart(b.booster.adMarker, "watch_ad", b.booster.button, b.marked);
     }
+    EXPECT_NE(Level().nextLevel->GetComponent<engine::Button>(), nullptr);
 }
 
 TEST_F(GamePlayStructureTest, VictoryPanelHoldsTheBirdPlaceUnderItsFirstChild) {

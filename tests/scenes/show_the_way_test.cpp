@@ -65,7 +65,7 @@ protected:
         const auto& all = services::LogEventManager::instance->trackedEvents();
         return {{all.begin() + static_cast<std::ptrdiff_t>(before), all.end()},
                 state::Read(prefs, state::Keys::hint),
-                std::string(play::view::GetText(play::view::Child(Level().hintButton, 0)))};
+                std::string(play::view::GetText(Level().hintButton.countText))};
     }
     int TrailLights() const {
         const engine::Transform& t = Level().transform();
@@ -139,7 +139,7 @@ TEST_F(ShowTheWayTest, WithTheOptionOnTheHintDrawsTheShortestWinsMoveThenPlaysIt
     EXPECT_EQ(TrailLights(), play::HintGuide::kTrailLights);
     EXPECT_TRUE(src->BirdOn(top)->IsHighlighted());
     EXPECT_TRUE(Level().BoughByID(plan->des)->VisualOverrideOn());
-    EXPECT_FALSE(play::view::IsInteractable(Level().hintButton));
+    EXPECT_FALSE(play::view::IsInteractable(Level().hintButton.button));
     TapBough(1);
     EXPECT_FALSE(Level().BoughByID(1)->isSelected) << "the board holds still meanwhile";
 
@@ -148,7 +148,7 @@ TEST_F(ShowTheWayTest, WithTheOptionOnTheHintDrawsTheShortestWinsMoveThenPlaysIt
     EXPECT_EQ(Step(0), std::make_pair(plan->src, plan->des));
     EXPECT_EQ(TrailLights(), 0);
     RunUntilIdle();
-    EXPECT_TRUE(play::view::IsInteractable(Level().hintButton));
+    EXPECT_TRUE(play::view::IsInteractable(Level().hintButton.button));
     EXPECT_FALSE(Level().BoughByID(plan->des)->VisualOverrideOn());
 }
 
@@ -165,7 +165,8 @@ TEST_F(ShowTheWayTest, HintAfterHintWinsALevelInTheFewestMoves) {
         const std::size_t fewest = model::search::Solve(board).moves.size();
         std::size_t presses = 0;
         while (!play::view::IsActive(Level().victory) && presses <= fewest) {
-            ASSERT_TRUE(play::view::IsInteractable(Level().hintButton)) << "after " << presses;
+            ASSERT_TRUE(play::view::IsInteractable(Level().hintButton.button))
+                << "after " << presses;
             ASSERT_TRUE(engine::TapControl(*world, "hint"));
             ++presses;
             RunFrames(1);
@@ -180,7 +181,7 @@ TEST_F(ShowTheWayTest, HintAfterHintWinsALevelInTheFewestMoves) {
 TEST_F(ShowTheWayTest, ALostBoardSaysSoAndPointsAtTheExtraBoughThatSavesIt) {
     Start(244, true);
     PlayMoves({{0, 10}});
-    ASSERT_TRUE(play::view::IsInteractable(Level().hintButton)) << "moves are left";
+    ASSERT_TRUE(play::view::IsInteractable(Level().hintButton.button)) << "moves are left";
     const model::LevelRefs::Board lost = model::LevelRefs::map;
     EXPECT_FALSE(Guide().HintPlan().has_value());
 
@@ -188,10 +189,11 @@ TEST_F(ShowTheWayTest, ALostBoardSaysSoAndPointsAtTheExtraBoughThatSavesIt) {
     EXPECT_EQ(press.counter, 2) << "a press is spent as before";
     Settle();
     EXPECT_EQ(Toasts(), std::vector<std::string>{play::HintGuide::kExtraBoughMessage});
-    EXPECT_EQ(HandButton(), Level().addBoughButton);
+    EXPECT_EQ(HandButton(), Level().addBoughButton.button);
     EXPECT_EQ(model::LevelRefs::map, lost) << "no move";
-    EXPECT_FALSE(play::view::IsInteractable(Level().hintButton)) << "it would only say it again";
-    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton));
+    EXPECT_FALSE(play::view::IsInteractable(Level().hintButton.button))
+        << "it would only say it again";
+    EXPECT_TRUE(play::view::IsInteractable(Level().undoButton.button));
 }
 
 // Level 490 (twelve boughs, no room for the extra one) after 8 -> 10 and
@@ -203,7 +205,7 @@ TEST_F(ShowTheWayTest, ABoardOnlyUndoSavesPointsAtUndoUntilTheBoardChanges) {
     PressHint();
     Settle();
     EXPECT_EQ(Toasts(), std::vector<std::string>{play::HintGuide::kUndoMessage});
-    EXPECT_EQ(HandButton(), Level().undoButton);
+    EXPECT_EQ(HandButton(), Level().undoButton.button);
     EXPECT_EQ(Level().Steps().size(), 2u);
 
     state::Write(prefs, state::Keys::showWay, false);
@@ -212,7 +214,7 @@ TEST_F(ShowTheWayTest, ABoardOnlyUndoSavesPointsAtUndoUntilTheBoardChanges) {
     RunUntilIdle();
     EXPECT_EQ(Level().Steps().size(), 1u);
     EXPECT_EQ(Level().Hand(), nullptr);
-    EXPECT_TRUE(play::view::IsInteractable(Level().hintButton));
+    EXPECT_TRUE(play::view::IsInteractable(Level().hintButton.button));
 }
 
 }  // namespace
