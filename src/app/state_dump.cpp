@@ -8,29 +8,19 @@
 
 #include "app/control_names.h"
 #include "app/headless_host.h"
-#include "economy/coin_roll.h"
-#include "economy/dot_indicate.h"
-#include "economy/gift_countdown.h"
-#include "economy/shop_manager.h"
+#include "economy/economy_snapshot.h"
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
-#include "model/level_refs.h"
-#include "play/bird_controller.h"
+#include "play/board_snapshot.h"
 #include "play/bough_controller.h"
-#include "play/collaborators.h"
-#include "play/hint_guide.h"
-#include "play/load_level.h"
-#include "play/screens_port.h"
 #include "play/view_calls.h"
-#include "services/app_lovin_initializer.h"
-#include "services/audio_manager.h"
-#include "services/log_event_manager.h"
+#include "services/services_snapshot.h"
 #include "services/switch.h"
 #include "state/preferences.h"
-#include "ui/ui_manager.h"
+#include "ui/screens_snapshot.h"
 
 namespace app {
 namespace {
@@ -57,52 +47,6 @@ bool Shown(const engine::GameObject* object) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-json SelectedBough(const play::LoadLevel& flow) {
-    for (const play::BoughController* b : flow.listBough) {
-        if (b != nullptr && b->isSelected) return b->boughID;
-    }
-    return nullptr;
-}
-
-// The birds seated on each bough's perches by bird code (-1 none), and
-// the boughs showing the destination's look, both by boughID as the map.
-json SeatedBirds(const play::LoadLevel& flow) {
-    json rows = json::array();
-    for (std::size_t id = 0; id < model::LevelRefs::map.size(); ++id) {
-        const play::BoughController* bough = flow.BoughByID(static_cast<int>(id));
-        if (bough == nullptr) {
-            rows.push_back(nullptr);
-            continue;
-        }
-        json row = json::array();
-        for (int perch = 0; perch < model::LevelRefs::kPerches; ++perch) {
-            const play::BirdController* bird = bough->BirdOn(perch);
-            row.push_back(bird != nullptr ? bird->GetBirdType() : -1);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-json LitBoughs(const play::LoadLevel& flow) {
-    json ids = json::array();
-    for (std::size_t id = 0; id < model::LevelRefs::map.size(); ++id) {
-        const play::BoughController* bough = flow.BoughByID(static_cast<int>(id));
-        if (bough != nullptr && bough->VisualOverrideOn()) ids.push_back(id);
-    }
-    return ids;
-}
-
-json Awaiting() {
-    json ids = json::array();
-    if (play::BoughController::currentDesBough) {
-        for (const play::BoughController* b : *play::BoughController::currentDesBough) {
-            if (b != nullptr) ids.push_back(b->boughID);
-        }
-    }
-    return ids;
-}
-
 // How much of a shown element shows: its picture's alpha under the canvas
 // groups above it, to two places (0 is invisible).
 json Opacity(const engine::GameObject* object) {
@@ -115,16 +59,17 @@ json Opacity(const engine::GameObject* object) {
 }
 
 // The booster a control name presses, with its badge and marker.
-const play::BoosterParts* BoosterNamed(const std::string& name) {
-    const play::LoadLevel* flow = play::LoadLevel::instance;
-    if (flow == nullptr) return nullptr;
-    if (name == "undo") return &flow->undoButton;
-    if (name == "hint") return &flow->hintButton;
-    if (name == "addbough") return &flow->addBoughButton;
+const play::BoosterParts* BoosterNamed(const std::string& name,
+                                       const std::optional<play::BoardSnapshot>& board) {
+    if (!board) return nullptr;
+    if (name == "undo") return &board->undo;
+    if (name == "hint") return &board->hint;
+    if (name == "addbough") return &board->addBough;
     return nullptr;
 }
 
-json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object) {
+json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object,
+                const std::optional<play::BoardSnapshot>& board) {
     const ControlState state = DescribeControl(world, object);
     json b = {{"shown", state.shown}, {"interactable", state.interactable}};
     // The state a switch shows.
@@ -133,7 +78,7 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
         // The gear and its attention marker (its first child), as seen.
         b["opacity"] = Opacity(object);
         b["attention"] = Opacity(play::view::Child(object, 0));
-    } else if (const play::BoosterParts* booster = BoosterNamed(name)) {
+    } else if (const play::BoosterParts* booster = BoosterNamed(name, board)) {
         // The extra bough has no counter, only its watch-ad marker.
         if (booster->badge != nullptr)
             b["badge"] = Shown(booster->badge) ? TextOrNull(booster->countText) : json();
@@ -147,18 +92,8 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
     return b;
 }
 
-// The move a hint press would make now, as the hint itself would choose it.
-json HintPlan(play::LoadLevel& flow) {
-    auto* guide = flow.gameObject().GetComponent<play::HintGuide>();
-    const std::optional<play::HintGuide::Plan> plan =
-        guide != nullptr ? guide->HintPlan() : std::nullopt;
-    if (!plan) return nullptr;
-    return {{"src", plan->src}, {"des", plan->des}};
-}
-
 // Where the tutorial hand points: the bough or the control it hangs under.
-json HandTarget(engine::World& world, const play::LoadLevel& flow) {
-    const engine::GameObject* hand = flow.Hand();
+json HandTarget(engine::World& world, const engine::GameObject* hand) {
     if (hand == nullptr) return nullptr;
     const std::vector<std::string> controls = ControlNames(world);
     for (const engine::Transform* t = hand->transform().parent(); t != nullptr; t = t->parent()) {
@@ -170,21 +105,6 @@ json HandTarget(engine::World& world, const play::LoadLevel& flow) {
         }
     }
     return nullptr;
-}
-
-// The panels covering the board, as the screens controller holds them.
-json Panels() {
-    const ui::UIManager* screens = ui::UIManager::instance;
-    if (screens == nullptr) return nullptr;
-    json shown = json::array();
-    const std::pair<const char*, const engine::GameObject*> panels[] = {
-        {"setting", screens->setting},     {"rate", screens->rateUS},
-        {"victory", screens->victory},     {"shop", screens->shop},
-        {"removeADS", screens->removeADS}, {"noInternet", screens->noInternet}};
-    for (const auto& [name, panel] : panels) {
-        if (Shown(panel)) shown.push_back(name);
-    }
-    return shown;
 }
 
 json AdName(std::optional<platform::FullScreenAd> ad) {
@@ -206,71 +126,69 @@ json StringList(std::vector<std::string>& recorded) {
     return list;
 }
 
-}  // namespace
+// Every key of a dump, each written once: a key whose owner does not exist
+// (yet, or in this scene) stays null.
+constexpr const char* kKeys[] = {
+    // the run
+    "scene", "time", "progress",
+    // the board
+    "level", "label", "map", "numBough", "numBoughToWin", "isAddBough", "steps", "numBirdFlying",
+    "selected", "awaiting", "birds", "lit", "hintPlan",
+    // the controls
+    "buttons", "hand", "popupShowing", "panels",
+    // what is saved and shown of it
+    "wallet", "prefs", "skin", "theme", "rolls", "gift",
+    // the services
+    "music", "ad", "banner", "events", "sounds", "revenue",
+    // what the game asked of the system
+    "messages", "urls", "vibrations"};
 
-json StateDump::Take() {
-    json out = json::object();
-    engine::World& world = host.world();
-    const engine::Scene& scene = world.scenes().GetActiveScene();
-    out["scene"] = scene.isValid() ? json(scene.name) : json();
-    const auto seconds = host.SecondsSinceStart();
-    out["time"] = seconds ? json(*seconds) : json();
-    const auto* slider =
-        scene.name == "Loading" ? world.FindObjectOfType<engine::Slider>() : nullptr;
-    // Four places are all a bar can show; more only repeats float noise.
-    out["progress"] =
-        slider != nullptr ? json(std::round(slider->value() * 10000.0) / 10000.0) : json();
-    Board(out);
-    Controls(out);
-    Saved(out);
-    Services(out);
-    Recorded(out);
-    return out;
+json OrNull(const std::string& text) {
+    return text.empty() ? json() : json(text);
 }
 
-void StateDump::Board(json& out) const {
-    const play::LoadLevel* flow = play::LoadLevel::instance;
-    for (const char* key :
-         {"level", "label", "map", "numBough", "numBoughToWin", "isAddBough", "steps",
-          "numBirdFlying", "selected", "awaiting", "birds", "lit", "hintPlan"})
-        out[key] = nullptr;
-    if (flow == nullptr) return;
-    out["level"] = flow->currentLevel;
-    out["label"] = TextOrNull(flow->levelLabel);
-    json rows = json::array();
-    for (const model::LevelRefs::Row& row : model::LevelRefs::map) rows.push_back(row);
-    out["map"] = rows;
-    out["numBough"] = flow->numBough;
-    out["numBoughToWin"] = flow->numBoughToWin;
-    out["isAddBough"] = flow->isAddBough;
+template <typename T>
+json OrNull(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
+void Board(json& out, const play::BoardSnapshot& board) {
+    out["level"] = board.level;
+    out["label"] = OrNull(board.label);
+    out["map"] = board.map;
+    out["numBough"] = board.numBough;
+    out["numBoughToWin"] = board.numBoughToWin;
+    out["isAddBough"] = board.isAddBough;
     json steps = json::array();
-    for (const model::MoveStep& step : flow->Steps()) steps.push_back(StepJson(step));
+    for (const model::MoveStep& step : board.steps) steps.push_back(StepJson(step));
     out["steps"] = steps;
-    out["numBirdFlying"] = play::BirdController::numBirdFlying;
-    out["selected"] = SelectedBough(*flow);
-    out["awaiting"] = Awaiting();
-    out["birds"] = SeatedBirds(*flow);
-    out["lit"] = LitBoughs(*flow);
-    out["hintPlan"] = HintPlan(*play::LoadLevel::instance);
+    out["numBirdFlying"] = board.numBirdFlying;
+    out["selected"] = OrNull(board.selected);
+    out["awaiting"] = board.awaiting;
+    json birds = json::array();
+    for (const auto& row : board.birds) birds.push_back(OrNull(row));
+    out["birds"] = birds;
+    out["lit"] = board.lit;
+    if (board.hintPlan) out["hintPlan"] = {{"src", board.hintPlan->src}, {"des", board.hintPlan->des}};
 }
 
-void StateDump::Controls(json& out) const {
-    engine::World& world = host.world();
+void Controls(json& out, engine::World& world, const std::optional<play::BoardSnapshot>& board,
+              const std::optional<ui::ScreensSnapshot>& screens) {
     json buttons = json::object();
     for (const std::string& name : ControlNames(world)) {
         if (engine::GameObject* object = FindControlObject(world, name))
-            buttons[name] = ButtonJson(world, name, object);
+            buttons[name] = ButtonJson(world, name, object, board);
     }
     out["buttons"] = buttons;
-    const play::LoadLevel* flow = play::LoadLevel::instance;
-    out["hand"] = flow != nullptr ? HandTarget(world, *flow) : json();
-    const play::ScreensPort* screens = play::FindScreens(world);
-    out["popupShowing"] = screens != nullptr ? json(screens->PopupShowing()) : json();
-    out["panels"] = Panels();
+    if (board) out["hand"] = HandTarget(world, board->hand);
+    if (screens) {
+        out["popupShowing"] = screens->popupShowing;
+        out["panels"] = screens->panels;
+    }
 }
 
-void StateDump::Saved(json& out) const {
-    const engine::PreferenceStore& store = host.store();
+void Saved(json& out, const engine::PreferenceStore& store, bool boardShown, bool screensShown,
+           const economy::EconomySnapshot& economy) {
     // An unsaved wallet reads as the game reads it: the key's default.
     out["wallet"] =
         store.GetInt(state::Keys::currentGold.name, state::Keys::currentGold.defaultValue);
@@ -283,52 +201,58 @@ void StateDump::Saved(json& out) const {
     }
     out["prefs"] = prefs;
     // The skin and theme in use are the saved ones, once their scene shows them.
-    out["skin"] = play::LoadLevel::instance != nullptr
-                      ? json(state::Read(store, state::Keys::currentBoughType))
-                      : json();
-    out["theme"] = nullptr;
-    if (ui::UIManager::instance != nullptr)
-        out["theme"] = state::Read(store, state::Keys::currentThemeType);
-    out["rolls"] = {{"victory", nullptr}, {"gift", nullptr}};
-    out["gift"] = nullptr;
+    if (boardShown) out["skin"] = state::Read(store, state::Keys::currentBoughType);
+    if (screensShown) out["theme"] = state::Read(store, state::Keys::currentThemeType);
     // The amounts showing, while their rolls exist.
-    if (economy::RandomDoubleCoin::instance != nullptr)
-        out["rolls"]["victory"] = economy::RandomDoubleCoin::doubleCoin;
-    if (economy::RandomCoin::instance != nullptr)
-        out["rolls"]["gift"] = economy::RandomCoin::doubleCoin;
-    // The gift exists once the shop has been shown in this scene.
-    if (const economy::ShopManager* shop = economy::ShopManager::instance) {
-        const economy::GiftCountdown* clock = shop->giftCountdown;
-        const std::string showing = clock != nullptr ? clock->Showing() : std::string();
-        out["gift"] = {{"dots", economy::DotIndicate::numDot},
-                       {"countdown", showing.empty() ? json() : json(showing)},
-                       {"interactable", play::view::IsInteractable(shop->giftButton)}};
+    out["rolls"] = {{"victory", OrNull(economy.victoryRoll)}, {"gift", OrNull(economy.giftRoll)}};
+    if (const auto& gift = economy.gift) {
+        out["gift"] = {{"dots", gift->dots},
+                       {"countdown", OrNull(gift->countdown)},
+                       {"interactable", gift->interactable}};
     }
 }
 
-void StateDump::Services(json& out) {
-    out["music"] = nullptr;
-    out["ad"] = nullptr;
-    out["banner"] = nullptr;
-    out["events"] = nullptr;
-    out["sounds"] = nullptr;
-    out["revenue"] = nullptr;
-    if (const auto* ads = services::AppLovinInitializer::instance) {
+}  // namespace
+
+json StateDump::Take() {
+    json out = json::object();
+    for (const char* key : kKeys) out[key] = nullptr;
+    engine::World& world = host.world();
+    const engine::Scene& scene = world.scenes().GetActiveScene();
+    out["scene"] = scene.isValid() ? json(scene.name) : json();
+    const auto seconds = host.SecondsSinceStart();
+    out["time"] = seconds ? json(*seconds) : json();
+    const auto* slider =
+        scene.name == "Loading" ? world.FindObjectOfType<engine::Slider>() : nullptr;
+    // Four places are all a bar can show; more only repeats float noise.
+    if (slider != nullptr) out["progress"] = std::round(slider->value() * 10000.0) / 10000.0;
+    const std::optional<play::BoardSnapshot> board = play::SnapshotBoard();
+    const std::optional<ui::ScreensSnapshot> screens = ui::SnapshotScreens();
+    if (board) Board(out, *board);
+    Controls(out, world, board, screens);
+    Saved(out, host.store(), board.has_value(), screens.has_value(), economy::SnapshotEconomy());
+    Services(out, services::SnapshotServices());
+    Recorded(out);
+    return out;
+}
+
+void StateDump::Services(json& out, const services::ServicesSnapshot& snapshot) {
+    if (const auto& ads = snapshot.ads) {
         const platform::HeadlessAdNetwork& network = host.adNetwork();
-        if (ads->mediation == &network) {
+        if (ads->network == &network) {
             // What is on screen; the controller's flags trail it by design.
             out["ad"] = AdName(network.showing());
             out["banner"] = network.banner();
         } else {
-            out["ad"] = ads->isIntersShowing    ? json("interstitial")
-                        : ads->isRewardShowing  ? json("rewarded")
-                        : ads->isOpenAdsShowing ? json("appopen")
-                                                : json();
-            out["banner"] = ads->isBannerShowing;
+            out["ad"] = ads->interstitial ? json("interstitial")
+                        : ads->rewarded   ? json("rewarded")
+                        : ads->appOpen    ? json("appopen")
+                                          : json();
+            out["banner"] = ads->banner;
         }
     }
-    if (const auto* analytics = services::LogEventManager::instance) {
-        const std::vector<services::TrackedEvent>& all = analytics->trackedRecords();
+    if (snapshot.events != nullptr) {
+        const std::vector<services::TrackedEvent>& all = *snapshot.events;
         json events = json::array();
         for (std::size_t i = std::min(eventsShown, all.size()); i < all.size(); ++i) {
             json event = {{"name", all[i].name}};
@@ -361,9 +285,9 @@ void StateDump::Services(json& out) {
         revenueShown = all.size();
         out["revenue"] = revenue;
     }
-    if (auto* audio = services::AudioManager::instance) {
-        out["music"] = audio->isPlaying("background");
-        const std::vector<std::string>& all = audio->playedClips();
+    out["music"] = OrNull(snapshot.music);
+    if (snapshot.sounds != nullptr) {
+        const std::vector<std::string>& all = *snapshot.sounds;
         json sounds = json::array();
         for (std::size_t i = std::min(soundsShown, all.size()); i < all.size(); ++i)
             sounds.push_back(all[i]);

@@ -1,13 +1,19 @@
 #pragma once
 // One line of scripted play's output: the state of the game as a JSON
-// object. Every key is always present; a value whose owner does not exist
-// (yet, or in this scene) is null. The lists of what happened since the
-// previous dump (events, sounds, messages, vibrations, urls, revenue) are
-// emptied by each dump.
+// object, read from the subsystems' snapshots (play/board_snapshot.h,
+// ui/screens_snapshot.h, economy/economy_snapshot.h,
+// services/services_snapshot.h) and the run's own records. Every key is
+// always present; a value whose owner does not exist (yet, or in this scene)
+// is null. The lists of what happened since the previous dump (events,
+// sounds, messages, vibrations, urls, revenue) are emptied by each dump.
 
 #include <cstddef>
 
 #include <nlohmann/json.hpp>
+
+namespace services {
+struct ServicesSnapshot;
+}
 
 namespace app {
 
@@ -20,10 +26,7 @@ public:
     nlohmann::json Take();
 
 private:
-    void Board(nlohmann::json& out) const;
-    void Controls(nlohmann::json& out) const;
-    void Saved(nlohmann::json& out) const;
-    void Services(nlohmann::json& out);
+    void Services(nlohmann::json& out, const services::ServicesSnapshot& snapshot);
     void Recorded(nlohmann::json& out);
 
     HeadlessHost& host;
