@@ -132,7 +132,6 @@ TEST_F(AdControllerTest, AReadyInterstitialShowsOnlyWhileThePacingTimerAllows) {
 }
 
 TEST_F(AdControllerTest, TheAdFreeBuildLoadsNoBannerOrInterstitialButVideosStillPlay) {
-    ReadyNetwork ready;
     ready.rewarded = true;
     Build(&ready);
     ads->SetNoAds(true);
@@ -148,12 +147,12 @@ TEST_F(AdControllerTest, TheAdFreeBuildLoadsNoBannerOrInterstitialButVideosStill
 
     TearDown();
     world = std::make_unique<engine::World>();
-    ReadyNetwork withAds;
-    Build(&withAds);
+    ready = ReadyNetwork{};  // the build with ads, on a network of its own
+    Build(&ready);
     RunFrames(1);
     ads->SdkInitializationCompletedEvent();
-    EXPECT_EQ(withAds.bannerLoads, 1);
-    EXPECT_EQ(withAds.loads, 1);
+    EXPECT_EQ(ready.bannerLoads, 1);
+    EXPECT_EQ(ready.loads, 1);
 }
 
 TEST_F(AdControllerTest, TheStartUpLinesClaimNoConsentOrPrivacySetting) {
