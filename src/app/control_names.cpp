@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "app/control_list.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -16,15 +17,9 @@ namespace app {
 namespace {
 
 std::vector<std::string> FixedNames() {
-    std::vector<std::string> names = {
-        "undo",       "hint",       "addbough",       "reload",        "setting",
-        "shop",       "goldbar",    "next",           "doublecoin",    "gift",
-        "ratenow",    "close-rate", "close-setting",  "close-victory", "close-nointernet",
-        "privacy",    "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
-        "tab-themes", "close-ad"};
-    for (int s = 1; s <= 5; ++s) names.push_back("star " + std::to_string(s));
-    for (const char* sw : {"music", "sfx", "vibrate", "darktheme", "showway"})
-        names.push_back(std::string("switch ") + sw);
+    std::vector<std::string> names(kPlainControls.begin(), kPlainControls.end());
+    for (int s = 1; s <= kStars; ++s) names.push_back("star " + std::to_string(s));
+    for (std::string& sw : SwitchControls()) names.push_back(std::move(sw));
     return names;
 }
 

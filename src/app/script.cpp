@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include "app/control_list.h"
 #include "app/decimal_number.h"
 #include "app/key_names.h"
 
@@ -138,33 +139,30 @@ std::string Count(std::string_view command, std::string_view usage) {
 
 // Control names a player can press, with the count of arguments they take.
 std::optional<std::string> CheckPress(const std::vector<std::string_view>& args) {
-    static constexpr std::array<std::string_view, 22> plain{
-        "undo",      "hint",       "addbough",       "reload",        "setting",
-        "shop",      "goldbar",    "next",           "doublecoin",    "gift",
-        "ratenow",   "close-rate", "close-setting",  "close-victory", "close-nointernet",
-        "privacy",   "hideui",     "shop-darktheme", "close-shop",    "tab-boughs",
-        "tab-themes", "close-ad"};
     const std::string_view name = args[0];
     const std::size_t extra = args.size() - 1;
-    for (auto p : plain) {
+    for (auto p : kPlainControls) {
         if (name == p)
             return extra == 0 ? std::nullopt
                               : std::optional(Count("press " + std::string(name),
                                                     "press " + std::string(name)));
     }
     if (name == "star") {
-        if (extra != 1) return Count("press star", "press star 1..5");
+        const std::string most = std::to_string(kStars);
+        if (extra != 1) return Count("press star", "press star 1.." + most);
         auto n = ParseInt<int>(args[1]);
-        if (!n || *n < 1 || *n > 5)
-            return "star must be 1 to 5, not '" + std::string(args[1]) + "'";
+        if (!n || *n < 1 || *n > kStars)
+            return "star must be 1 to " + most + ", not '" + std::string(args[1]) + "'";
         return std::nullopt;
     }
     if (name == "switch") {
-        if (extra != 1)
-            return Count("press switch", "press switch music|sfx|vibrate|darktheme|showway");
-        for (auto s : {"music", "sfx", "vibrate", "darktheme", "showway"}) {
-            if (args[1] == s) return std::nullopt;
+        if (extra != 1) {
+            std::string names;
+            for (const services::SwitchSetting& s : services::kSwitchSettings)
+                names += (names.empty() ? "" : "|") + std::string(s.name);
+            return Count("press switch", "press switch " + names);
         }
+        if (services::SwitchSettingNamed(args[1]) != nullptr) return std::nullopt;
         return "unknown switch '" + std::string(args[1]) + "'";
     }
     if (name == "buy" || name == "select") {

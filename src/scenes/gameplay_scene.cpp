@@ -24,6 +24,7 @@
 #include "services/popup_rate.h"
 #include "services/rate_manager.h"
 #include "services/switch.h"
+#include "services/switch_settings.h"
 #include "state/theme_catalogue.h"
 #include "ui/hack_lv.h"
 #include "ui/ui_manager.h"
@@ -163,7 +164,8 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
             object, control, +[](services::Switch& s) { s.OnClickButton(); });
         // The shop's moon and a level load change the theme too: the settings
         // switch must show the shade on screen, not the one it last read.
-        if (control && control->name == "darktheme") {
+        if (control &&
+            control->name == services::SwitchSettingFor(services::SwitchEffect::darkTheme).name) {
             screens.themeFollowers.push_back([control] {
                 if (control) control->InitState();
             });

@@ -16,6 +16,7 @@
 #include "scenes/screens_layout.h"
 #include "scenes/ui_builder.h"
 #include "services/switch.h"
+#include "services/switch_settings.h"
 #include "ui/hack_lv.h"
 
 namespace scenes {
@@ -26,7 +27,7 @@ using namespace ui_builder;
 namespace sl = screens_layout;
 
 struct SwitchRow {
-    const char* name;  // the preference the switch controls
+    services::SwitchEffect effect;  // its setting: name, preference, events
     const char* label;
     const char* iconOn;
     const char* iconOff;  // empty: the on picture greyed
@@ -34,13 +35,14 @@ struct SwitchRow {
 };
 
 constexpr std::array<SwitchRow, 5> kRows{{
-    {"music", "Music", "ui/icon/music", ""},
-    {"sfx", "Sounds", "ui/icon/sfx", ""},
-    {"vibrate", "Vibration", "ui/icon/vibration", ""},
+    {services::SwitchEffect::music, "Music", "ui/icon/music", ""},
+    {services::SwitchEffect::sounds, "Sounds", "ui/icon/sfx", ""},
+    {services::SwitchEffect::vibration, "Vibration", "ui/icon/vibration", ""},
     // The hint's own bulb: the hint shows the way.
-    {"showway", "Show me the way", "ui/booster/hint", "", sl::kLongRowFontSize},
+    {services::SwitchEffect::showWay, "Show me the way", "ui/booster/hint", "",
+     sl::kLongRowFontSize},
     // Last: its hint hand hangs below it, over no other row.
-    {"darktheme", "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
+    {services::SwitchEffect::darkTheme, "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
 }};
 
 // The keyboard's keys in the window, each the same as a tap on its control.
@@ -53,32 +55,34 @@ constexpr std::array<const char*, 3> kKeys{{
 engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& content,
                                    const GamePlayObjects& objects, engine::Transform& card,
                                    const SwitchRow& row, float y) {
-    engine::GameObject* icon = Element(world, card, std::string("icon_") + row.name,
-                                       layout::kCentre, {sl::kIconX, y}, sl::kIconSize);
+    const std::string name(services::SwitchSettingFor(row.effect).name);
+    engine::GameObject* icon =
+        Element(world, card, "icon_" + name, layout::kCentre, {sl::kIconX, y}, sl::kIconSize);
     Picture(*icon, content.art.Ui(row.iconOn));
     icon->GetComponent<engine::Image>()->raycastTarget = false;
 
     const float labelCentre = sl::kLabelX + sl::kLabelSize.x * 0.5f;
-    engine::Text* label = Label(world, card, std::string("label_") + row.name, row.label,
-                                row.fontSize, layout::kPanelText, {labelCentre, y}, sl::kLabelSize);
+    engine::Text* label = Label(world, card, "label_" + name, row.label, row.fontSize,
+                                layout::kPanelText, {labelCentre, y}, sl::kLabelSize);
     label->alignment = engine::TextAlign::Left;
 
     const engine::Vector2 at{sl::kSwitchX, y};
-    engine::GameObject* object = Element(world, card, std::string("switch_") + row.name,
-                                         layout::kCentre, at, sl::kSwitchSize);
+    engine::GameObject* object =
+        Element(world, card, "switch_" + name, layout::kCentre, at, sl::kSwitchSize);
     Picture(*object, content.art.Ui("ui/switch/off"));
     ButtonOn(*object, nullptr);
     // The hint hand hangs under the switch where it is drawn.
     PlaceInWorld(*object, objects.geometry.HudPoint(layout::kCentre, layout::kPanelPosition + at));
     auto* control = object->AddComponent<services::Switch>();
-    control->name = row.name;
+    control->name = name;
     control->spriteOn = content.art.Ui("ui/switch/on");
     control->spriteOff = content.art.Ui("ui/switch/off");
     control->prefs = content.prefs;
     control->icon = icon;
     control->iconOn = content.art.Ui(row.iconOn);
     if (row.iconOff[0] != '\0') control->iconOff = content.art.Ui(row.iconOff);
-    if (std::string(row.name) == "darktheme") control->handPrefab = HandTemplate(content.art);
+    if (row.effect == services::SwitchEffect::darkTheme)
+        control->handPrefab = HandTemplate(content.art);
     return object;
 }
 

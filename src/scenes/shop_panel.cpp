@@ -25,6 +25,7 @@
 #include "scenes/ui_animations.h"
 #include "scenes/ui_builder.h"
 #include "services/switch.h"
+#include "services/switch_settings.h"
 #include "state/theme_catalogue.h"
 #include "ui/ui_manager.h"
 
@@ -188,7 +189,7 @@ engine::GameObject* BuildDarkSwitch(engine::World& world, const GameContent& con
         ButtonAt(world, panel, "shop-darktheme", content.art.Ui("ui/switch/off"),
                  L::kDarkSwitchPosition, L::kDarkSwitchSize);
     auto* control = sw->AddComponent<services::Switch>();
-    control->name = "darktheme";
+    control->name = services::SwitchSettingFor(services::SwitchEffect::darkTheme).name;
     control->spriteOn = content.art.Ui("ui/switch/on");
     control->spriteOff = content.art.Ui("ui/switch/off");
     control->prefs = content.prefs;

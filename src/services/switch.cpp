@@ -11,6 +11,7 @@
 #include "play/collaborators.h"
 #include "play/screens_port.h"
 #include "services/audio_manager.h"
+#include "services/switch_settings.h"
 #include "state/preferences.h"
 #include "state/theme_catalogue.h"
 
@@ -21,14 +22,8 @@ namespace {
 // An audio row's picture drawn in grey while its switch is off.
 constexpr engine::Color kIconOffTint{0.55f, 0.55f, 0.6f, 0.85f};
 
-// The key each name stands for; a name outside the five controls nothing.
-const state::BoolKey* KeyFor(const std::string& name) {
-    if (name == "music") return &state::Keys::audioMusic;
-    if (name == "sfx") return &state::Keys::audioSfx;
-    if (name == "vibrate") return &state::Keys::audioVibrate;
-    if (name == "darktheme") return &state::Keys::darkTheme;
-    if (name == "showway") return &state::Keys::showWay;
-    return nullptr;
+bool IsDarkThemeSwitch(const SwitchSetting* setting) {
+    return setting != nullptr && setting->effect == SwitchEffect::darkTheme;
 }
 
 }  // namespace
@@ -44,14 +39,10 @@ bool Switch::NightByClock() {
 }
 
 void Switch::InitState() {
+    const SwitchSetting* setting = SwitchSettingNamed(name);
     if (prefs == nullptr) {
         engine::Log::Warning("Switch " + name + ": no preference store; it shows its last state");
-    } else if (name == "music" || name == "sfx" || name == "vibrate") {
-        // The same reading the sound player makes at start-up.
-        isChecked = state::Read(*prefs, *KeyFor(name));
-    } else if (name == "showway") {
-        isChecked = state::Read(*prefs, state::Keys::showWay);
-    } else if (name == "darktheme") {
+    } else if (IsDarkThemeSwitch(setting)) {
         if (!state::Has(*prefs, state::Keys::firstOpenSetting) && !hand && handPrefab) {
             engine::GameObject* created = world().Instantiate(handPrefab, &transform());
             if (created != nullptr) {
@@ -69,13 +60,16 @@ void Switch::InitState() {
                     engine::Vector3(kHandShiftX * scale.x, kHandShiftY * scale.y, 0.0f));
             }
         }
-        if (state::Has(*prefs, state::Keys::darkTheme.name)) {
-            isChecked = state::Read(*prefs, state::Keys::darkTheme);
+        if (state::Has(*prefs, setting->key->name)) {
+            isChecked = state::Read(*prefs, *setting->key);
         } else {
             isChecked = NightByClock();
         }
+    } else if (setting != nullptr) {
+        // The same reading the sound player makes of the audio keys at start-up.
+        isChecked = state::Read(*prefs, *setting->key);
     }
-    if (name != "darktheme") audioManager = AudioManager::instance;
+    if (!IsDarkThemeSwitch(setting)) audioManager = AudioManager::instance;
     Show();
 }
 
@@ -94,48 +88,49 @@ void Switch::Show() {
     }
 }
 
-void Switch::TrackEvent(const char* event) {
+void Switch::TrackEvent(std::string_view event) {
     play::Analytics(world()).TrackEvent(event);
 }
 
 void Switch::setCheck(bool checked) {
     isChecked = checked;
     Show();
-    const state::BoolKey* key = KeyFor(name);
-    if (key == nullptr) return;
+    const SwitchSetting* setting = SwitchSettingNamed(name);
+    if (setting == nullptr) return;
     if (prefs != nullptr) {
-        state::Write(*prefs, *key, checked);
+        state::Write(*prefs, *setting->key, checked);
     } else {
         engine::Log::Warning("Switch " + name + ": no preference store; the change is not kept");
     }
-    if (name == "music") {
-        if (audioManager != nullptr) {
+    switch (setting->effect) {
+        case SwitchEffect::music:
+            if (audioManager == nullptr) break;
             if (checked) {
                 audioManager->PlayBackground();
             } else {
                 audioManager->PauseMusic("background");
             }
-        }
-        TrackEvent(checked ? "BTN_MUSIC_ON" : "BTN_MUSIC_OFF");
-    } else if (name == "sfx") {
-        if (audioManager != nullptr) audioManager->sfx = checked ? 1 : 0;
-        TrackEvent(checked ? "BTN_SOUND_ON" : "BTN_SOUND_OFF");
-    } else if (name == "vibrate") {
-        if (audioManager != nullptr) audioManager->SetVibrate(checked ? 1 : 0);
-        if (checked) Vibrator::Vibrate(world(), kVibrateSample);
-        TrackEvent(checked ? "BTN_VIBRATE_ON" : "BTN_VIBRATE_OFF");
-    } else if (name == "showway") {
-        // The hint reads the key at each press and plans while it is on.
-        TrackEvent(checked ? "BTN_SHOW_WAY_ON" : "BTN_SHOW_WAY_OFF");
-    } else {
-        if (play::ScreensPort* screens = play::FindScreens(world())) screens->SetDarkTheme(checked);
-        TrackEvent(checked ? "BUTTON_DARKTHEME" : "BUTTON_LIGHTTHEME");
+            break;
+        case SwitchEffect::sounds:
+            if (audioManager != nullptr) audioManager->sfx = checked ? 1 : 0;
+            break;
+        case SwitchEffect::vibration:
+            if (audioManager != nullptr) audioManager->SetVibrate(checked ? 1 : 0);
+            if (checked) Vibrator::Vibrate(world(), kVibrateSample);
+            break;
+        case SwitchEffect::darkTheme:
+            if (play::ScreensPort* screens = play::FindScreens(world()))
+                screens->SetDarkTheme(checked);
+            break;
+        case SwitchEffect::showWay:
+            break;
     }
+    TrackEvent(checked ? setting->eventOn : setting->eventOff);
 }
 
 void Switch::OnClickButton() {
     setCheck(!isChecked);
-    if (name == "darktheme" && prefs != nullptr &&
+    if (IsDarkThemeSwitch(SwitchSettingNamed(name)) && prefs != nullptr &&
         !state::Has(*prefs, state::Keys::firstOpenSetting) && hand) {
         state::Mark(*prefs, state::Keys::firstOpenSetting);
         world().Destroy(hand.Get());

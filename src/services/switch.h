@@ -1,11 +1,14 @@
 #pragma once
 // The on/off control of the settings panel (and of the shop's dark-theme
-// switch): its `name` decides which preference it shows and changes — "music",
-// "sfx", "vibrate", "darktheme" or "showway" (the hint shows the way). A change is saved at once, applied to the
-// live sound player or theme, and logged. The dark-theme switch carries a
-// pointing hand until the player first presses it.
+// switch): its `name` picks its row of the settings switches
+// (switch_settings.h) — "music", "sfx", "vibrate", "darktheme" or "showway"
+// (the hint shows the way) — which says the preference it shows and changes.
+// A change is saved at once, applied to the live sound player or theme, and
+// logged. The dark-theme switch carries a pointing hand until the player
+// first presses it.
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -50,7 +53,7 @@ protected:
 
 private:
     void Show();
-    void TrackEvent(const char* name);
+    void TrackEvent(std::string_view name);
     bool NightByClock();
 
     bool isChecked = false;
