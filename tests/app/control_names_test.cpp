@@ -15,7 +15,7 @@ namespace {
 
 class ControlNamesTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::ResetClassWide(); }
+    void SetUp() override { test_support::ResetGame(); }
 
     engine::GameObject* Element(const std::string& name, bool withButton = true) {
         engine::GameObject* o = world.CreateObject(name);

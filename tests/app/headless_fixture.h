@@ -15,12 +15,12 @@
 
 #include "app/headless_options.h"
 #include "app/script_runner.h"
-#include "class_wide_state.h"
 #include "model/level_refs.h"
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
 #include "play/load_level.h"
+#include "support/class_wide_state.h"
 
 namespace app::testing {
 
@@ -88,7 +88,7 @@ inline RunResult RunText(const std::string& script, const HeadlessOptions& optio
     std::ostringstream out;
     std::ostringstream err;
     RunResult r;
-    ResetClassWide();
+    test_support::ResetGame();
     r.status = RunScript(script, options, PLUMORA_ASSET_DIR, out, err);
     r.out = out.str();
     r.err = err.str();

@@ -30,7 +30,7 @@ protected:
 class HeadlessHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::ResetClassWide();
+        test_support::ResetGame();
         std::string error;
         ASSERT_TRUE(host.RegisterGame(error)) << error;
     }

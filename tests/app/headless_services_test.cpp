@@ -107,7 +107,7 @@ TEST(HeadlessServices, TheBannerStripLeavesTheBoosterRowWhereItIs) {
     for (const engine::ScreenSize size : {engine::ScreenSize{720, 1080}, engine::ScreenSize{540, 1080},
                                           engine::ScreenSize{1080, 2592}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        testing::ResetClassWide();
+        test_support::ResetGame();
         HeadlessOptions o = testing::SmallGame();
         o.size = size;
         HeadlessHost host(o, PLUMORA_ASSET_DIR);

@@ -84,7 +84,7 @@ void WinLevelOne(HeadlessHost& host) {
 
 Layout StartedAt(engine::ScreenSize size, std::optional<engine::ScreenSize> resizeTo,
                  bool won = false) {
-    testing::ResetClassWide();
+    test_support::ResetGame();
     HeadlessOptions options = testing::SmallGame();
     options.size = size;
     HeadlessHost host(options, PLUMORA_ASSET_DIR);

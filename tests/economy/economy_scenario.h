@@ -1,7 +1,7 @@
 #pragma once
 // Scripts on the game's own scenes for the economy: the small two-level game,
-// started on a fixed clock, with the class-wide state of the economy reset as
-// a fresh process has it.
+// started on a fixed clock, with the class-wide state reset as a fresh process
+// has it (RunText).
 
 #include "app/headless_fixture.h"
 #include "economy/coin_roll.h"
@@ -11,10 +11,6 @@
 namespace economy::testing {
 
 inline app::testing::RunResult RunGame(const std::string& script, const app::HeadlessOptions& o) {
-    RandomDoubleCoin::doubleCoin = 60;
-    RandomCoin::doubleCoin = 50;
-    DotIndicate::numDot = 0;
-    ShopManager::instance = nullptr;
     return app::testing::RunText(script, o);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/preference_store.h"
 #include "engine/world.h"
 #include "state/preferences.h"
+#include "support/class_wide_state.h"
 
 namespace economy {
 namespace {
@@ -39,7 +40,7 @@ TEST(ShopRewardsTest, ARewardForAnItemThatDoesNotExistGrantsNothing) {
     shop->EarnedEtems(1, 1);
     EXPECT_EQ(state::ReadItem(prefs, ShopItem::TYPE_BOUGH, 1), 1);
     EXPECT_EQ(state::ReadItem(prefs, ShopItem::TYPE_BOUGH, 0), 0);
-    ShopManager::instance = nullptr;
+    test_support::ResetEconomy();
 }
 
 }  // namespace

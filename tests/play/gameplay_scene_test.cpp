@@ -27,31 +27,18 @@
 #include "services/log_event_manager.h"
 #include "services/wait_for_inters.h"
 #include "state/preferences.h"
+#include "support/class_wide_state.h"
 #include "ui/ui_manager.h"
 
 namespace play::testing {
 namespace {
 
-void ResetEveryInstance() {
-    LoadLevel::instance = nullptr;
-    GameManager::instance = nullptr;
-    BoughController::currentDesBough.reset();
-    BirdController::numBirdFlying = 0;
-    ui::UIManager::instance = nullptr;
-    services::AppLovinInitializer::instance = nullptr;
-    services::AudioManager::instance = nullptr;
-    services::LogEventManager::instance = nullptr;
-    services::WaitForInters::instance = nullptr;
-    services::DontDestroyServices::instance = nullptr;
-    model::LevelRefs::Reset();
-}
-
 class GamePlaySceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetEveryInstance(); }
+    void SetUp() override { test_support::ResetGame(); }
     void TearDown() override {
         world.reset();
-        ResetEveryInstance();
+        test_support::ResetGame();
     }
 
     void Load(int level, engine::ScreenSize screen = {1080, 1920}) {

@@ -112,14 +112,6 @@ std::string LevelDocument(const std::vector<LevelRecord>& levels) {
     return doc.dump();
 }
 
-void PlaySceneTest::ResetClassWide() {
-    LoadLevel::instance = nullptr;
-    GameManager::instance = nullptr;
-    BoughController::currentDesBough.reset();
-    BirdController::numBirdFlying = 0;
-    model::LevelRefs::Reset();
-}
-
 engine::GameObject* PlaySceneTest::BuildSlot(bool isLeft, int slot) {
     const float side = isLeft ? -1.0f : 1.0f;
     const std::string name = (isLeft ? "bough_left" : "bough_right") + std::to_string(slot + 1);

@@ -18,6 +18,7 @@
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
 #include "play/load_level.h"
+#include "support/class_wide_state.h"
 
 namespace play::testing {
 
@@ -35,9 +36,12 @@ class PlaySceneTest : public ::testing::Test {
 protected:
     static constexpr int kSlots = 6;
 
-    void SetUp() override { ResetClassWide(); }
-    void TearDown() override { ResetClassWide(); }
-    static void ResetClassWide();
+    // The play folder's class-wide state and the board map, as a fresh process has them.
+    void SetUp() override {
+        test_support::ResetPlay();
+        test_support::ResetModel();
+    }
+    void TearDown() override { SetUp(); }
 
     // Saves `startLevel` as the current level, builds the scene and runs the
     // first frame, in which the scene starts.

@@ -23,20 +23,6 @@
 
 namespace scenes::testing {
 
-void ResetClassWide() {
-    play::LoadLevel::instance = nullptr;
-    play::GameManager::instance = nullptr;
-    play::BoughController::currentDesBough.reset();
-    play::BirdController::numBirdFlying = 0;
-    ui::UIManager::instance = nullptr;
-    services::AppLovinInitializer::instance = nullptr;
-    services::AudioManager::instance = nullptr;
-    services::LogEventManager::instance = nullptr;
-    services::WaitForInters::instance = nullptr;
-    services::DontDestroyServices::instance = nullptr;
-    model::LevelRefs::Reset();
-}
-
 int FirstLevelWithBoughs(std::size_t boughs) {
     std::ifstream in(std::string(PLUMORA_ASSET_DIR) + "/levels.json");
     std::stringstream text;
@@ -51,7 +37,7 @@ int FirstLevelWithBoughs(std::size_t boughs) {
 
 void SceneTest::TearDown() {
     world.reset();
-    ResetClassWide();
+    test_support::ResetGame();
 }
 
 void SceneTest::Load(const std::string& scene, engine::ScreenSize size, int level) {

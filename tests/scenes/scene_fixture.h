@@ -10,6 +10,7 @@
 #include "engine/frame_clock.h"
 #include "engine/preference_store.h"
 #include "engine/world.h"
+#include "support/class_wide_state.h"
 
 namespace engine {
 class GameObject;
@@ -22,13 +23,12 @@ class LoadLevel;
 
 namespace scenes::testing {
 
-void ResetClassWide();
 // The number of the first shipped level with that many boughs; -1 when none.
 int FirstLevelWithBoughs(std::size_t boughs);
 
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetClassWide(); }
+    void SetUp() override { test_support::ResetGame(); }
     void TearDown() override;
 
     // Registers the scenes and loads `scene` at once (outside a frame), on a

@@ -85,7 +85,7 @@ TEST(SkinChange, ASlotComingIntoPlayShowsTheSkinAndSwaysOnItsNewParts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        app::testing::ResetClassWide();
+        test_support::ResetGame();
         app::HeadlessOptions options;
         options.size = {540, 1080};
         options.seed = 1;

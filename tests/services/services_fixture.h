@@ -16,6 +16,7 @@
 #include "services/audio_manager.h"
 #include "services/log_event_manager.h"
 #include "services/wait_for_inters.h"
+#include "support/class_wide_state.h"
 
 namespace services::testing {
 
@@ -33,19 +34,12 @@ public:
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
 };
 
-inline void ResetServices() {
-    AppLovinInitializer::instance = nullptr;
-    AudioManager::instance = nullptr;
-    LogEventManager::instance = nullptr;
-    WaitForInters::instance = nullptr;
-}
-
 class ServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetServices(); }
+    void SetUp() override { test_support::ResetServices(); }
     void TearDown() override {
         world.reset();
-        ResetServices();
+        test_support::ResetServices();
     }
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) world->Tick(clock.NextDeltaMicros());

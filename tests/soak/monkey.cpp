@@ -15,7 +15,6 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-#include "app/class_wide_state.h"
 #include "app/control_names.h"
 #include "app/headless_host.h"
 #include "app/key_names.h"
@@ -30,6 +29,7 @@
 #include "scenes/scene_settings.h"
 #include "soak/board_invariants.h"
 #include "state/preference_keys.h"
+#include "support/class_wide_state.h"
 
 
 namespace soak {
@@ -52,7 +52,7 @@ public:
 };
 
 app::HeadlessOptions FreshGameOptions(std::uint64_t episodeSeed) {
-    app::testing::ResetClassWide();
+    test_support::ResetGame();
     return EpisodeOptions(episodeSeed);
 }
 

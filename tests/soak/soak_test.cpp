@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/class_wide_state.h"
 #include "app/game_process.h"
 #include "app/headless_host.h"
 #include "app/script.h"
@@ -25,6 +24,7 @@
 #include "soak/board_invariants.h"
 #include "soak/monkey.h"
 #include "state/preference_keys.h"
+#include "support/class_wide_state.h"
 #include "support/temp_folder.h"
 
 namespace soak {
@@ -69,7 +69,7 @@ TEST(SoakChecks, EachBrokenInvariantIsReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        app::testing::ResetClassWide();
+        test_support::ResetGame();
         app::HeadlessOptions options = EpisodeOptions(1);
         app::HeadlessHost host(options, PLUMORA_ASSET_DIR);
         std::string error;
@@ -159,24 +159,37 @@ TEST(SoakOpenings, SavedStatesCoverEveryKindOfKey) {
 }
 
 // The report's promise: the episode's lines, run by `plumora --headless`
-// with the episode's seed, reach the very state the soak saw.
+// with the episode's seed, reach the very state the soak saw, also when the
+// episode is not the first the soak's process played (a fresh process starts
+// from none of an earlier episode's class-wide state: here the gift roll's
+// last amount, which episode 1 of seed 7 is paid).
 TEST(SoakReplay, AnEpisodeReplaysInTheGameBinaryToTheSameState) {
-    const app::testing::ScratchFolder folder;
-    const std::uint64_t seed = EpisodeSeed(7, 3);
-    const EpisodeRun run = RunEpisode(seed, 400, PLUMORA_ASSET_DIR, folder.path());
-    ASSERT_EQ(run.breach, "") << run.report;
-    std::string script;
-    for (const std::string& line : run.script) script += line + "\n";
-    const std::filesystem::path file = folder.Write("episode.txt", script + "dump\n");
-    const app::testing::RunResult replay =
-        app::testing::RunGame(folder, {"--headless", "--seed", std::to_string(seed), "--size",
-                                       "540x1080", "--script", file.string()});
-    ASSERT_EQ(replay.status, 0) << replay.err;
-    const nlohmann::json replayed = nlohmann::json::parse(replay.out);
-    const nlohmann::json seen = nlohmann::json::parse(run.dump);
-    ASSERT_EQ(seen["scene"], "GamePlay");
-    for (const auto& [key, value] : seen.items()) {
-        EXPECT_EQ(replayed[key], value) << "the replay differs in '" << key << "'";
+    struct Case {
+        int episode;
+        int events;
+        int playedBefore;  // episodes the process plays first, each in full
+    };
+    for (const Case c : {Case{3, 400, 0}, Case{1, 1000, 1}}) {
+        SCOPED_TRACE("episode " + std::to_string(c.episode));
+        const app::testing::ScratchFolder folder;
+        for (int e = 0; e < c.playedBefore; ++e)
+            RunEpisode(EpisodeSeed(7, e), 1000, PLUMORA_ASSET_DIR, folder.path());
+        const std::uint64_t seed = EpisodeSeed(7, c.episode);
+        const EpisodeRun run = RunEpisode(seed, c.events, PLUMORA_ASSET_DIR, folder.path());
+        ASSERT_EQ(run.breach, "") << run.report;
+        std::string script;
+        for (const std::string& line : run.script) script += line + "\n";
+        const std::filesystem::path file = folder.Write("episode.txt", script + "dump\n");
+        const app::testing::RunResult replay =
+            app::testing::RunGame(folder, {"--headless", "--seed", std::to_string(seed), "--size",
+                                           "540x1080", "--script", file.string()});
+        ASSERT_EQ(replay.status, 0) << replay.err;
+        const nlohmann::json replayed = nlohmann::json::parse(replay.out);
+        const nlohmann::json seen = nlohmann::json::parse(run.dump);
+        ASSERT_EQ(seen["scene"], "GamePlay");
+        for (const auto& [key, value] : seen.items()) {
+            EXPECT_EQ(replayed[key], value) << "the replay differs in '" << key << "'";
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "play/bird_controller.h"
 #include "state/preferences.h"
+#include "support/class_wide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/victory_manager.h"
 
@@ -64,8 +65,8 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        UIManager::instance = nullptr;
-        play::BirdController::numBirdFlying = 0;
+        test_support::ResetUi();
+        test_support::ResetPlay();
     }
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) world.Tick(clock.NextDeltaMicros());

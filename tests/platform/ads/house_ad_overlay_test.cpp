@@ -20,6 +20,7 @@
 #include "services/dont_destroy_services.h"
 #include "services/log_event_manager.h"
 #include "services/wait_for_inters.h"
+#include "support/class_wide_state.h"
 
 namespace platform {
 namespace {
@@ -29,10 +30,7 @@ constexpr engine::ScreenSize kScreen{540, 1080};
 class HouseAdTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        services::DontDestroyServices::instance = nullptr;
-        services::AppLovinInitializer::instance = nullptr;
-        services::LogEventManager::instance = nullptr;
-        services::WaitForInters::instance = nullptr;
+        test_support::ResetServices();
         world = std::make_unique<engine::World>();
         world->SetScreenSize(kScreen);
         network = std::make_unique<LocalAdNetwork>(HouseAdSettings{});
@@ -48,10 +46,7 @@ protected:
     }
     void TearDown() override {
         world.reset();  // before the network its overlays report to
-        services::DontDestroyServices::instance = nullptr;
-        services::AppLovinInitializer::instance = nullptr;
-        services::LogEventManager::instance = nullptr;
-        services::WaitForInters::instance = nullptr;
+        test_support::ResetServices();
     }
     void RunSeconds(double seconds) {
         const auto frames = static_cast<int>(seconds * 60.0 + 0.5);
