@@ -42,6 +42,8 @@ public:
     // it must be destroyed before these services.
     void Attach(engine::World& world);
     platform::LocalAdNetwork* adNetwork() { return ads.get(); }
+    const engine::PreferenceStore& preferences() const { return *store; }
+    const platform::LocalAttribution* localAttribution() const { return attribution.get(); }
     platform::ToastQueue& toasts() { return toastQueue; }
     platform::CameraShake& shake() { return cameraShake; }
     // Starts opening the sound device on a worker thread, once SDL's video

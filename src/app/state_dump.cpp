@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/bough_rects.h"
 #include "app/control_names.h"
 #include "app/headless_host.h"
 #include "economy/economy_snapshot.h"
@@ -16,6 +18,7 @@
 #include "engine/world.h"
 #include "play/board_snapshot.h"
 #include "play/bough_controller.h"
+#include "play/load_level.h"
 #include "play/view_calls.h"
 #include "services/services_snapshot.h"
 #include "services/switch.h"
@@ -120,12 +123,6 @@ json AdName(std::optional<platform::FullScreenAd> ad) {
     return nullptr;
 }
 
-json StringList(std::vector<std::string>& recorded) {
-    json list = recorded;
-    recorded.clear();
-    return list;
-}
-
 // Every key of a dump, each written once: a key whose owner does not exist
 // (yet, or in this scene) stays null.
 constexpr const char* kKeys[] = {
@@ -133,7 +130,7 @@ constexpr const char* kKeys[] = {
     "scene", "time", "progress",
     // the board
     "level", "label", "map", "numBough", "numBoughToWin", "isAddBough", "steps", "numBirdFlying",
-    "selected", "awaiting", "birds", "lit", "hintPlan",
+    "selected", "awaiting", "birds", "lit", "hintPlan", "boughRects",
     // the controls
     "buttons", "hand", "popupShowing", "panels",
     // what is saved and shown of it
@@ -212,15 +209,45 @@ void Saved(json& out, const engine::PreferenceStore& store, bool boardShown, boo
     }
 }
 
+// The headless host, as a dump reads it.
+class HostSource final : public DumpSource {
+public:
+    explicit HostSource(HeadlessHost& host) : host(host) {}
+    engine::World& world() override { return host.world(); }
+    const engine::PreferenceStore& store() override { return host.store(); }
+    std::optional<double> SecondsSinceStart() const override { return host.SecondsSinceStart(); }
+    const std::vector<services::AdRevenueRecord>& revenue() override {
+        return host.attribution().records();
+    }
+    const platform::HeadlessAdNetwork* scriptedAds() override { return &host.adNetwork(); }
+    // Floating messages and toasts, in the order the game showed them within each kind.
+    std::vector<std::string> TakeMessages() override {
+        std::vector<std::string> shown = std::exchange(host.messages().shown, {});
+        for (std::string& toast : std::exchange(host.toast().shown, {}))
+            shown.push_back(std::move(toast));
+        return shown;
+    }
+    std::vector<std::string> TakeUrls() override { return std::exchange(host.urls().opened, {}); }
+    std::vector<int> TakeVibrations() override { return std::exchange(host.vibrator().pulses, {}); }
+
+private:
+    HeadlessHost& host;
+};
+
 }  // namespace
+
+StateDump::StateDump(HeadlessHost& host)
+    : owned(std::make_unique<HostSource>(host)), source(*owned) {}
+
+StateDump::~StateDump() = default;
 
 json StateDump::Take() {
     json out = json::object();
     for (const char* key : kKeys) out[key] = nullptr;
-    engine::World& world = host.world();
+    engine::World& world = source.world();
     const engine::Scene& scene = world.scenes().GetActiveScene();
     out["scene"] = scene.isValid() ? json(scene.name) : json();
-    const auto seconds = host.SecondsSinceStart();
+    const auto seconds = source.SecondsSinceStart();
     out["time"] = seconds ? json(*seconds) : json();
     const auto* slider =
         scene.name == "Loading" ? world.FindObjectOfType<engine::Slider>() : nullptr;
@@ -229,8 +256,12 @@ json StateDump::Take() {
     const std::optional<play::BoardSnapshot> board = play::SnapshotBoard();
     const std::optional<ui::ScreensSnapshot> screens = ui::SnapshotScreens();
     if (board) Board(out, *board);
+    if (board && play::LoadLevel::instance != nullptr) {
+        out["boughRects"] = BoughRects(world, *play::LoadLevel::instance,
+                                       [this](engine::Vector2 p) { return source.ToWindow(p); });
+    }
     Controls(out, world, board, screens);
-    Saved(out, host.store(), board.has_value(), screens.has_value(), economy::SnapshotEconomy());
+    Saved(out, source.store(), board.has_value(), screens.has_value(), economy::SnapshotEconomy());
     Services(out, services::SnapshotServices());
     Recorded(out);
     return out;
@@ -238,11 +269,11 @@ json StateDump::Take() {
 
 void StateDump::Services(json& out, const services::ServicesSnapshot& snapshot) {
     if (const auto& ads = snapshot.ads) {
-        const platform::HeadlessAdNetwork& network = host.adNetwork();
-        if (ads->network == &network) {
+        const platform::HeadlessAdNetwork* network = source.scriptedAds();
+        if (network != nullptr && ads->network == network) {
             // What is on screen; the controller's flags trail it by design.
-            out["ad"] = AdName(network.showing());
-            out["banner"] = network.banner();
+            out["ad"] = AdName(network->showing());
+            out["banner"] = network->banner();
         } else {
             out["ad"] = ads->interstitial ? json("interstitial")
                         : ads->rewarded   ? json("rewarded")
@@ -272,7 +303,7 @@ void StateDump::Services(json& out, const services::ServicesSnapshot& snapshot) 
         out["events"] = events;
     }
     {
-        const std::vector<services::AdRevenueRecord>& all = host.attribution().records();
+        const std::vector<services::AdRevenueRecord>& all = source.revenue();
         json revenue = json::array();
         for (std::size_t i = std::min(revenueShown, all.size()); i < all.size(); ++i) {
             const services::AdRevenueRecord& r = all[i];
@@ -297,14 +328,9 @@ void StateDump::Services(json& out, const services::ServicesSnapshot& snapshot) 
 }
 
 void StateDump::Recorded(json& out) {
-    // Floating messages and toasts, in the order the game showed them within
-    // each kind.
-    json messages = StringList(host.messages().shown);
-    for (const json& toast : StringList(host.toast().shown)) messages.push_back(toast);
-    out["messages"] = messages;
-    out["urls"] = StringList(host.urls().opened);
-    out["vibrations"] = host.vibrator().pulses;
-    host.vibrator().pulses.clear();
+    out["messages"] = source.TakeMessages();
+    out["urls"] = source.TakeUrls();
+    out["vibrations"] = source.TakeVibrations();
 }
 
 }  // namespace app

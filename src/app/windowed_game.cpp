@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@
 #include "platform/sdl/text_cache.h"
 #include "platform/store/data_folder.h"
 #include "platform/system/side_work.h"
+#ifdef __EMSCRIPTEN__
+#include "app/window_dump.h"
+#include "platform/web/browser_page.h"
+#endif
 #include "scenes/loading_scene.h"
 
 namespace app {
@@ -103,7 +108,28 @@ public:
           backend(window.renderer(), images, texts) {}
 
     int Run() {
-        if (!window.ok()) return 1;
+        if (!Start()) return 1;
+        Loop();
+        Finish();
+        return 0;
+    }
+
+#ifdef __EMSCRIPTEN__
+    // The page calls the frames back from now on; this object lives for good.
+    void RunInBrowser() {
+        if (!Start()) return;
+        dumpSource = std::make_unique<WindowDumpSource>(
+            world, platformServices.preferences(), platformServices.localAttribution(),
+            window.letterbox(), platform::web::CanvasTopLeft);
+        stateDump = std::make_unique<StateDump>(*dumpSource);
+        platform::web::PublishDump([this] { return stateDump->Take().dump(); });
+        platform::web::RunEveryDisplayFrame([this] { BrowserFrame(); });
+    }
+#endif
+
+private:
+    bool Start() {
+        if (!window.ok()) return false;
         BindServices(world, platformServices.services());
         platformServices.Attach(world);
         world.SetRenderBackend(&backend);
@@ -122,19 +148,20 @@ public:
             RegisterScenes(world, platformServices.services(), std::move(prepared));
         if (!scenes.ok) {
             engine::Log::Error("cannot start: " + scenes.error);
-            return 1;
+            return false;
         }
         ReportStartupProblems(StartAssetCheck(images, texts, scenes.images));
         if (!dataFolder.empty()) images.KeepFirstFrameIn(dataFolder / kStartRasterFolder);
         if (world.scenes().sceneCountInBuildSettings() > 0) world.scenes().LoadScene(0);
-        Loop();
+        return true;
+    }
+
+    void Finish() {
         if (!windowFile.empty()) WriteWindowState(windowFile, StateOf(window));
         world.SetRenderBackend(nullptr);
         platformServices.FlushStore();
-        return 0;
     }
 
-private:
     // The scene lays itself out again for the new shape on its next frame.
     void ApplyWindowSize() {
         window.Refresh();
@@ -234,7 +261,7 @@ private:
     }
 
     void Loop() {
-        std::int64_t last = NowMicros();
+        last = NowMicros();
         while (true) {
             if (router.inBackground()) {
                 if (!PumpEvents(kIdleWaitMs)) return;
@@ -263,28 +290,8 @@ private:
             } else if (!PumpEvents(-1)) {
                 return;
             }
-            dirty = false;
             const std::int64_t start = NowMicros();
-            std::int64_t delta = std::max<std::int64_t>(start - last, 1);
-            if (capDelta) delta = std::min(delta, kFrameMicros);
-            last = start;
-            platformServices.toasts().Advance(delta);
-            platformServices.shake().Apply(world.mainCamera(), delta);
-            world.Tick(delta);
-            EndKeyTouch();
-            UpdateBarColour();
-            const std::string& scene = world.scenes().GetActiveScene().name;
-            startupTrace.Frame(scene);
-            AskRendererAfterFirstFrame();
-            // Rasterised once the first frame shows: nobody looks at the icon before.
-            if (!iconSet) {
-                window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
-                iconSet = true;
-            }
-            // The pictures' proof goes on while the loading scene shows; play waits for it.
-            if (!assetsProved) {
-                assetsProved = ReportDecodeProof(images, scene != scenes::kLoadingScene);
-            }
+            Frame(start, capDelta);
             Pace(start);
         }
     }
@@ -297,6 +304,60 @@ private:
         rendererChoice.question->Ask();
         rendererChoice.RememberAnswer();
     }
+
+    // One frame: the world's tick, its drawing, and what follows a shown frame.
+    void Frame(std::int64_t start, bool capDelta) {
+        dirty = false;
+        std::int64_t delta = std::max<std::int64_t>(start - last, 1);
+        if (capDelta) delta = std::min(delta, kFrameMicros);
+        last = start;
+        platformServices.toasts().Advance(delta);
+        platformServices.shake().Apply(world.mainCamera(), delta);
+        world.Tick(delta);
+        EndKeyTouch();
+        UpdateBarColour();
+        const std::string& scene = world.scenes().GetActiveScene().name;
+        startupTrace.Frame(scene);
+        AskRendererAfterFirstFrame();
+        // Rasterised once the first frame shows: nobody looks at the icon before.
+        if (!iconSet) {
+            window.SetIconFromSvg((assets / "icon" / "plumora.svg").string());
+            iconSet = true;
+        }
+        // The pictures' proof goes on while the loading scene shows; play waits for it.
+        if (!assetsProved) {
+            assetsProved = ReportDecodeProof(images, scene != scenes::kLoadingScene);
+        }
+#ifdef __EMSCRIPTEN__
+        platform::web::NoteFrameDrawn();
+#endif
+    }
+
+#ifdef __EMSCRIPTEN__
+    // The page's animation frame: Loop's choices, made once a display frame
+    // instead of by sleeping (a frame is drawn when Loop would have woken).
+    void BrowserFrame() {
+        PumpEvents(-1);  // a page is closed by the browser, not by the game
+        const std::int64_t now = NowMicros();
+        if (router.inBackground()) {
+            last = now;
+            return;
+        }
+        const std::int64_t sleep = SleepMicros();
+        if (sleep == INT64_MAX) {
+            idleSinceFrame = true;
+            return;
+        }
+        // Half a display frame early is on time: the next call comes a frame later.
+        const std::int64_t since = now - last + kFrameMicros / 2;
+        if (sleep > since) return;
+        if (sleep == 0 && OnlyAmbientMotion() && since < kAmbientFrameMicros) return;
+        Frame(now, std::exchange(idleSinceFrame, false));
+    }
+    bool idleSinceFrame = false;
+    std::unique_ptr<WindowDumpSource> dumpSource;
+    std::unique_ptr<StateDump> stateDump;  // window.plumoraDump()
+#endif
 
     // With real vsync the present has already waited for the display and
     // nothing is left to sleep. Drivers that only claim vsync (software, or
@@ -322,6 +383,7 @@ private:
     platform::TextCache texts;
     platform::SdlRenderBackend backend;
     bool dirty = true;
+    std::int64_t last = 0;                    // when the last frame started
     std::optional<engine::Vector2> keyTouch;  // a key's touch, lifted after one frame
     StartupTrace startupTrace;
     bool assetsProved = false;
@@ -334,17 +396,31 @@ int RunWindowed(const AppOptions& options, const std::filesystem::path& assetFol
     // Before any thread starts (sdl_runtime.h).
     platform::NoComposeTable noCompose;
     // Decided before SDL's video starts; a question still to ask has its child
-    // process forked here, and it asks after the first frame.
+    // process forked here, and it asks after the first frame. A browser picks
+    // its own renderer and has no child processes.
+#ifdef __EMSCRIPTEN__
+    platform::RendererChoice renderer;
+#else
     platform::RendererChoice renderer =
         platform::ChooseRenderer(platform::ResolveDataFolder(options.dataDir));
+#endif
     // After that fork, which is safe only with no other thread.
     EarlyWork early{&noCompose,
                     platform::StartAside([assetFolder] { return PrepareScenes(assetFolder); }),
                     platform::StartAside(platform::TextCache::FindFontFiles)};
+#ifdef __EMSCRIPTEN__
+    // The frames run after this returns, so SDL and the game stay for good.
+    static platform::SdlRuntime sdl(SDL_INIT_VIDEO);
+    if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
+    auto* game = new WindowedGame(options, assetFolder, std::move(renderer), std::move(early));
+    game->RunInBrowser();
+    return 1;  // reached only when the game could not start
+#else
     platform::SdlRuntime sdl(SDL_INIT_VIDEO);
     if (!sdl.ok() || !VideoDriverShowsAWindow()) return 1;
     WindowedGame game(options, assetFolder, std::move(renderer), std::move(early));
     return game.Run();
+#endif
 }
 
 }  // namespace app

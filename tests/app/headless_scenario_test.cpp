@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "headless_fixture.h"
 
 namespace app {
@@ -38,6 +41,48 @@ TEST_F(HeadlessScenario, TwoTapsMoveTheTopRunAndCompleteTheBough) {
     EXPECT_EQ(after["map"][2], nlohmann::json::array({-1, -1, -1, -1}));
     EXPECT_EQ(after["numBirdFlying"], 0);
     EXPECT_EQ(after["awaiting"], nlohmann::json::array());
+}
+
+// The dump's tap areas are where a touch reaches each bough: a touch inside
+// the rectangle of bough 1, then inside that of bough 2, near opposite corners,
+// makes the move tap-bough makes. The browser test taps through these.
+TEST_F(HeadlessScenario, BoughRectsAreWhereTouchesReachTheirBoughs) {
+    const std::string start = "clock 2026-12-23 09:00:00\nstart\nwait 6\ndump\n";
+    const testing::RunResult first = testing::RunText(start);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const nlohmann::json rects = first.Dumps().at(0)["boughRects"];
+    ASSERT_EQ(rects.size(), 3u) << rects;  // level 1 shows three boughs
+    for (const auto& [id, r] : rects.items()) {
+        EXPECT_GT(r["w"].get<double>(), 20.0) << id;
+        EXPECT_GT(r["h"].get<double>(), 20.0) << id;
+        EXPECT_GE(r["x"].get<double>(), 0.0) << id;
+        EXPECT_LE(r["x"].get<double>() + r["w"].get<double>(), 540.0) << id;
+        EXPECT_GE(r["y"].get<double>(), 0.0) << id;
+        EXPECT_LE(r["y"].get<double>() + r["h"].get<double>(), 1080.0) << id;
+    }
+    // `tap` takes whole pixels.
+    auto at = [](double x, double y) {
+        return std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y));
+    };
+    auto near = [&rects, &at](const char* id, double fx, double fy) {
+        const nlohmann::json& r = rects[id];
+        return at(r["x"].get<double>() + fx * r["w"].get<double>(),
+                  r["y"].get<double>() + fy * r["h"].get<double>());
+    };
+    const testing::RunResult played =
+        testing::RunText(start + "tap " + near("1", 0.05, 0.1) + "\ntap " + near("2", 0.95, 0.9) +
+                         "\nwait 3\ndump\n");
+    ASSERT_EQ(played.status, 0) << played.err;
+    const nlohmann::json after = played.Dumps().at(1);
+    EXPECT_EQ(after["steps"][0], (nlohmann::json{{"src", 1}, {"des", 2}, {"n", 3}}))
+        << after["steps"];
+    // Just outside bough 1's area (to its left edge's outside) takes no tap.
+    const nlohmann::json& r1 = rects["1"];
+    const std::string outside =
+        at(r1["x"].get<double>() - 3.0, r1["y"].get<double>() + r1["h"].get<double>() / 2);
+    const testing::RunResult missed = testing::RunText(start + "tap " + outside + "\ndump\n");
+    ASSERT_EQ(missed.status, 0) << missed.err;
+    EXPECT_TRUE(missed.Dumps().at(1)["selected"].is_null()) << "bough 1 took a touch off its area";
 }
 
 TEST_F(HeadlessScenario, AWonLevelPaysThirtyCoinsAndSavesTheNextLevel) {

@@ -21,7 +21,7 @@ const std::vector<std::string> kDumpKeys = {
     "awaiting", "birds",         "lit",          "hintPlan",      "panels",        "popupShowing", "buttons", "hand",          "wallet",
     "prefs",    "theme",         "skin",         "music",   "rolls",         "gift",
     "ad",       "banner",        "events",       "sounds",  "messages",      "vibrations",
-    "urls",     "revenue"};
+    "urls",     "revenue",       "boughRects"};
 
 HeadlessOptions WithDataDir(const ScratchFolder& folder) {
     HeadlessOptions o = testing::SmallGame();

@@ -61,6 +61,13 @@ engine::Vector2 Letterbox::WindowToGameClamped(engine::Vector2 windowPoint) cons
             std::clamp(d.y - static_cast<float>(rect.y), 0.0f, maxY)};
 }
 
+engine::Vector2 Letterbox::GameToWindow(engine::Vector2 g) const {
+    const float sx = drawable.width > 0 ? static_cast<float>(window.width) / drawable.width : 1.0f;
+    const float sy =
+        drawable.height > 0 ? static_cast<float>(window.height) / drawable.height : 1.0f;
+    return {(g.x + static_cast<float>(rect.x)) * sx, (g.y + static_cast<float>(rect.y)) * sy};
+}
+
 engine::Vector2 Letterbox::TouchToWindow(engine::Vector2 n) const {
     return {n.x * static_cast<float>(window.width), n.y * static_cast<float>(window.height)};
 }

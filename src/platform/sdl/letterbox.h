@@ -43,6 +43,8 @@ public:
     std::optional<engine::Vector2> WindowToGame(engine::Vector2 windowPoint) const;
     // The same, clamped to the game's edge (a drag that ends on a bar still ends).
     engine::Vector2 WindowToGameClamped(engine::Vector2 windowPoint) const;
+    // Game pixels back to window points (WindowToGame's inverse).
+    engine::Vector2 GameToWindow(engine::Vector2 gamePixels) const;
     // A touch position (0..1 of the window) to window points.
     engine::Vector2 TouchToWindow(engine::Vector2 normalized) const;
 

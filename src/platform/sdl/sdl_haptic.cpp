@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_page.h"
+#endif
 
 namespace platform {
 
@@ -34,6 +37,10 @@ bool SdlHaptic::Open() {
 }
 
 bool SdlHaptic::Rumble(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    // A browser has no haptic devices for SDL; a phone's browser vibrates.
+    return web::Vibrate(milliseconds);
+#endif
     if (milliseconds <= 0 || !Open()) return false;
     return SDL_HapticRumblePlay(device, 0.75f, static_cast<Uint32>(milliseconds)) == 0;
 }

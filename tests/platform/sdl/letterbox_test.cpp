@@ -46,6 +46,21 @@ TEST_P(LetterboxShapes, CornersOfTheGameMapToItsCornerPixels) {
     EXPECT_NEAR(bottomRight->y, r.h - 0.5f, 0.01f);
 }
 
+// What the dump's bough rectangles rely on: a game pixel mapped out to the
+// window comes back to the same game pixel, bars and density included.
+TEST_P(LetterboxShapes, GamePixelsGoToTheWindowAndBack) {
+    const Shape& s = GetParam();
+    const Letterbox box({540, 1080}, s.window, s.drawable);
+    const PixelRect r = box.gameRect();
+    for (const Vector2 g :
+         {Vector2{0.5f, 0.5f}, Vector2{r.w * 0.3f, r.h * 0.7f}, Vector2{r.w - 0.5f, r.h - 0.5f}}) {
+        const auto back = box.WindowToGame(box.GameToWindow(g));
+        ASSERT_TRUE(back.has_value()) << g.x << "," << g.y;
+        EXPECT_NEAR(back->x, g.x, 0.01f);
+        EXPECT_NEAR(back->y, g.y, 0.01f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WindowShapes, LetterboxShapes,
     testing::Values(Shape{"exact", {540, 1080}, {540, 1080}, {0, 0, 540, 1080}},
