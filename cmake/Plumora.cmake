@@ -39,7 +39,7 @@ function(plumora_add_test name)
     PLUMORA_ASSET_DIR="${PLUMORA_ASSET_DIR}"
     PLUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(EMSCRIPTEN)
-    target_link_options(${name} PRIVATE ${PLUMORA_WEB_NODE_LINK})
+    target_link_options(${name} PRIVATE ${PLUMORA_WEB_TEST_LINK})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -23,7 +23,12 @@ add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 # and fixtures, temporary folders). Emscripten's node needs Debian's acorn.
 find_program(PLUMORA_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs;${PLUMORA_NODE};--no-experimental-fetch;--stack-size=8192")
-set(PLUMORA_WEB_NODE_LINK -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+set(PLUMORA_WEB_NODE_LINK -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  # Emscripten's socket layer asks for these, as the game's reachability check links it.
+  "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs']")
+# A few tests call what no wasm program has (mount, unshare: a full disk in a
+# namespace of their own); they link, and web/test_all.sh skips them by name.
+set(PLUMORA_WEB_TEST_LINK ${PLUMORA_WEB_NODE_LINK} -sERROR_ON_UNDEFINED_SYMBOLS=0)
 
 # SDL2_image decodes PNG with its built-in stb_image, yet its installed config
 # asks for libjpeg and libpng: empty stand-ins answer for them.

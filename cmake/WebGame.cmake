@@ -10,14 +10,15 @@ find_file(PLUMORA_QUICKSAND_BOLD Quicksand-Bold.ttf
 get_filename_component(quicksand_dir ${PLUMORA_QUICKSAND_BOLD} DIRECTORY)
 
 # The page's shell asks for these by name.
-set(web_exports "['_main','_plumora_dump','_htons','_ntohs']")
+set(web_exports "['_main','_plumora_dump','_plumora_frames_run','_plumora_frame_ms',\
+'_plumora_frame_ms_kept','_htons','_ntohs']")
 set(web_link
   -sALLOW_MEMORY_GROWTH=1
   # SDL's audio resumes the page's sound on the first tap with these (read
   # from a file: a "$" does not survive the build tool's quoting).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json"
   "-sEXPORTED_FUNCTIONS=${web_exports}"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']")
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','HEAPF64','HEAP8']")
 
 target_link_options(plumora PRIVATE ${web_link}
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js -sFORCE_FILESYSTEM=1

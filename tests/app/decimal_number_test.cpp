@@ -10,6 +10,9 @@ namespace {
 // The desktop's C++ library has floating-point from_chars: the reader written
 // for the wasm build must give its answers exactly, text by text.
 TEST(DecimalNumber, ReadsWhatFromCharsReads) {
+#if !defined(__cpp_lib_to_chars)
+    GTEST_SKIP() << "this C++ library has no floating-point from_chars to compare with";
+#else
     const char* texts[] = {
         "0",   "0.5",  ".5",     "5.",     "-2.25",  "1e3",       "1E-3", "8.64e4",
         "1e",  "1e+",  "2.5e-x", "12abc",  "-",      ".",         "-.",   "+1",
@@ -25,6 +28,7 @@ TEST(DecimalNumber, ReadsWhatFromCharsReads) {
         EXPECT_EQ(have.ptr - text.data(), want.ptr - text.data()) << '"' << text << '"';
         EXPECT_EQ(got, expected) << '"' << text << '"';
     }
+#endif
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ Module.preRun = [].concat(Module.preRun || [], function() {
     FS.syncfs(true, function(err) {
         // No IndexedDB (a private window, say): the game plays, and forgets.
         if (err) console.warn('plumora: saved data not read from IndexedDB: ' + err);
+        // The benchmarks seed saved data here (index.html's plumoraSetup).
+        if (Module['plumoraSeed']) Module['plumoraSeed'](FS, DATA);
         watch();
         removeRunDependency('plumora-data');
     });
@@ -82,6 +84,23 @@ if (typeof window !== 'undefined') {
         return runtimeInitialized ? UTF8ToString(Module['_plumora_dump']()) : 'null';
     };
     // Resolves once every change so far is in IndexedDB.
+    // The game's work in its last frames (ms each, oldest first), for the benchmarks.
+    window.plumoraFrameTimes = function() {
+        if (!runtimeInitialized) return [];
+        var run = Module['_plumora_frames_run']();
+        var kept = Module['_plumora_frame_ms_kept']();
+        var at = Module['_plumora_frame_ms']() / 8;
+        var times = [];
+        for (var i = Math.max(0, run - kept); i < run; i++) times.push(HEAPF64[at + (i % kept)]);
+        return times;
+    };
+    // The page's memory: the JS heap where the browser says, and the game's wasm memory.
+    window.plumoraMemory = function() {
+        return {
+            jsHeap: performance.memory ? performance.memory.usedJSHeapSize : null,
+            wasm: runtimeInitialized ? HEAP8.length : null
+        };
+    };
     window.plumoraSaved = function() {
         return new Promise(function(done) {
             if (!syncing && !scheduled)

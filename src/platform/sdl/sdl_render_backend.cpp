@@ -264,6 +264,11 @@ void SdlRenderBackend::EndFrame() {
         capture.reset();
     }
     SDL_RenderPresent(sdl);
+    // SDL rewrites every touch that arrives to be relative to the renderer's
+    // viewport; left at the game's rectangle, touches on a letterboxed window
+    // would land beside where they were made (the event router maps them
+    // itself from the whole window).
+    SDL_RenderSetViewport(sdl, nullptr);
     images.EndFrame();
     texts.EndFrame();
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace platform::web {
@@ -17,8 +19,22 @@ std::function<std::string()>& Dump() {
     return dump;
 }
 
+// How long the game's own work took in each of the last drawn frames, in ms
+// (events, the world's tick, drawing and presenting), for the benchmarks.
+// Animation frames in which the game had nothing to draw do not count.
+constexpr std::size_t kKeptFrames = 600;
+std::array<double, kKeptFrames> frameMs{};
+std::size_t framesRun = 0;
+bool drewThisCall = false;
+
 void CallFrame(void*) {
-    if (Frame()) Frame()();
+    if (!Frame()) return;
+    const double start = emscripten_get_now();
+    drewThisCall = false;
+    Frame()();
+    if (!drewThisCall) return;
+    frameMs[framesRun % kKeptFrames] = emscripten_get_now() - start;
+    ++framesRun;
 }
 
 // clang-format off
@@ -61,6 +77,7 @@ engine::Vector2 CanvasTopLeft() {
 }
 
 void NoteFrameDrawn() {
+    drewThisCall = true;
     static bool marked = false;
     if (marked) return;
     marked = true;
@@ -68,6 +85,18 @@ void NoteFrameDrawn() {
 }
 
 }  // namespace platform::web
+
+// Called by the page's window.plumoraFrameTimes(): how many frames ran, and
+// where the last ones' times are (oldest first once the ring is full).
+extern "C" EMSCRIPTEN_KEEPALIVE double plumora_frames_run() {
+    return static_cast<double>(platform::web::framesRun);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const double* plumora_frame_ms() {
+    return platform::web::frameMs.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int plumora_frame_ms_kept() {
+    return static_cast<int>(platform::web::kKeptFrames);
+}
 
 // Called by the page's window.plumoraDump(); the text lives until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* plumora_dump() {

@@ -25,8 +25,9 @@ void PublishDump(std::function<std::string()> dump);
 // Where the game's canvas sits on the page, in CSS pixels (its top-left corner).
 engine::Vector2 CanvasTopLeft();
 
-// Marks the first drawn frame for the page (window.plumoraFirstFrameMs, and a
-// performance mark "plumora-first-frame"); later calls do nothing.
+// Called after each drawn frame: the first is marked for the page
+// (window.plumoraFirstFrameMs, and a performance mark "plumora-first-frame"),
+// and each one's time is kept for window.plumoraFrameTimes().
 void NoteFrameDrawn();
 
 }  // namespace platform::web

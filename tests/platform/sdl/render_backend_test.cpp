@@ -165,6 +165,41 @@ TEST_F(RenderBackendTest, LetterboxBarsSurroundTheGameAndDrawingStaysInside) {
     EXPECT_TRUE(sdl_test::Near(wide.PixelAt(100, 90), kBackground));
 }
 
+// SDL makes each touch relative to the renderer's viewport as it arrives: a
+// frame must not leave the viewport at the game's rectangle, or a touch on a
+// letterboxed window reaches the router beside where the finger was.
+TEST_F(RenderBackendTest, TouchesAfterALetterboxedFrameKeepTheirWindowPosition) {
+    // SDL watches the events only for a window's renderer.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("touch", 0, 0, 160, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        platform::ImageCache wideImages(renderer, folder.path());
+        platform::TextCache wideTexts(renderer);
+        platform::SdlRenderBackend letterboxed(renderer, wideImages, wideTexts);
+        letterboxed.SetGameRect(platform::PixelRect{30, 0, 100, 100});
+        letterboxed.BeginFrame({100, 100}, kClear);
+        letterboxed.Draw(list);
+        letterboxed.EndFrame();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event touch{};
+        touch.type = SDL_FINGERDOWN;
+        touch.tfinger.x = 0.25f;  // 40 of 160 pixels: 10 pixels into the game
+        touch.tfinger.y = 0.5f;
+        ASSERT_EQ(SDL_PushEvent(&touch), 1) << SDL_GetError();
+        SDL_Event got{};
+        ASSERT_EQ(SDL_PollEvent(&got), 1);
+        EXPECT_EQ(got.type, SDL_FINGERDOWN);
+        EXPECT_FLOAT_EQ(got.tfinger.x, 0.25f);
+        EXPECT_FLOAT_EQ(got.tfinger.y, 0.5f);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(RenderBackendTest, AToastShowsAsADarkPillWithWhiteText) {
     platform::ToastQueue toasts;
     toasts.Show("Not Enough Coin!");
