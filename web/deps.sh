@@ -10,7 +10,8 @@
 # Each finished library leaves a stamp there; a build cut short starts that
 # library again on the next run.
 
-PLUMORA_WEB_PACKAGES=(emscripten chromium dpkg-dev tcl xz-utils python3 gzip)
+# vorbis-tools: oggenc packs the page's sounds as Ogg Vorbis (web/web_assets.py).
+PLUMORA_WEB_PACKAGES=(emscripten chromium dpkg-dev tcl xz-utils python3 gzip vorbis-tools)
 # Debian source packages of the libraries, in build order.
 PLUMORA_WEB_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3 simdjson
   nlohmann-json3)
