@@ -37,6 +37,7 @@ class AdsPort;
 class AnalyticsPort;
 class AudioPort;
 class BirdController;
+class BoardLayoutPort;
 class BoughController;
 class GameManager;
 class ScreensPort;
@@ -62,6 +63,7 @@ public:
     // currentLevel, isAddBough, levelManager, levelData, levelSources,
     // numBough, numBoughToWin and the history `steps` are model::LevelCore's.
     ScreensPort* uiManager = nullptr;
+    BoardLayoutPort* boardLayout = nullptr;  // centres the rows a board uses
     bool isShowedInters = false;
     bool showInterInThisLevel = false;
     engine::GameObject* particleLeft = nullptr;  // victory confetti, played together

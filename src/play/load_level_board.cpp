@@ -7,6 +7,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "play/audio_port.h"
+#include "play/board_layout_port.h"
 #include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/load_level.h"
@@ -39,6 +40,8 @@ void LoadLevel::InitBough() {
     numBough = static_cast<int>(levelData.map.size());
     if (numBough == kMaxBoughs) view::SetInteractable(addBoughButton.button, false);
     if (AudioPort* audio = Audio()) audio->PlayClip("fly 3 bird");
+    // The rows first: the entry flights below aim at the perches' places.
+    if (boardLayout != nullptr) boardLayout->PlaceRows((numBough + 1) / 2);
 
     const auto fill = [this](const std::vector<engine::GameObject*>& column, int used, int parity,
                              bool isLeft) {

@@ -3,9 +3,23 @@
 #include <algorithm>
 
 #include "engine/ui/canvas_scaler.h"
+#include "play/screen_ratio.h"
+#include "scenes/art_manifest.h"
 #include "scenes/layout.h"
 
 namespace scenes {
+
+BoughArt BoughArtOf(const ArtManifest& manifest) {
+    BoughArt art;
+    art.perchOffsets = manifest.perchOffsets;
+    // Every skin's branch and leaves, drawn from the bough's origin outwards.
+    for (const ArtPart& part : manifest.parts) {
+        if (part.ui || part.role.rfind("bough/", 0) != 0) continue;
+        art.tipReach =
+            std::max(art.tipReach, part.offset.x + (1.0f - part.pivot.x) * part.size.x);
+    }
+    return art;
+}
 
 float BoardGeometry::RowY(int row) const {
     return topPerchLineY - rowPitch * static_cast<float>(row);
@@ -23,8 +37,8 @@ float BoardGeometry::BackgroundScale() const {
     return std::max(1.0f, 2.0f * halfWidth / layout::kBackgroundSize.x);
 }
 
-BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen,
-                                   const std::vector<engine::Vector2>& perchOffsets) {
+BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art,
+                                   int rowsInUse) {
     BoardGeometry g;
     g.screen = screen;
     const float w = static_cast<float>(std::max(1, screen.width));
@@ -34,29 +48,44 @@ BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen,
     engine::CanvasScaler scaler;
     scaler.referenceResolution = layout::kUiReference;
     g.uiScale = scaler.ScaleFactor(screen);
+    g.bandTop = g.HudPoint(layout::kTop, {0.0f, -layout::kHudTopReserve}).y;
+    g.bandBottom = g.HudPoint(layout::kBottom, {0.0f, layout::kHudBottomReserve}).y;
+    const float band = g.bandTop - g.bandBottom;
+    const float gaps = static_cast<float>(layout::kRows - 1);
 
-    const float outer = perchOffsets.empty() ? 0.0f : perchOffsets.front().x;
-    const float inner = perchOffsets.empty() ? 0.0f : perchOffsets.back().x;
+    const float outer = art.perchOffsets.empty() ? 0.0f : art.perchOffsets.front().x;
+    const float inner = art.perchOffsets.empty() ? 0.0f : art.perchOffsets.back().x;
     g.perchMiddle = 0.5f * (outer + inner);
-    // From the screen edge to the inner bird's far side, at scale 1.
-    const float span = inner - layout::kEdgeOverhang + layout::kBirdHalfWidth;
-    g.slotScale =
-        span > 0.0f ? std::min(1.0f, (g.halfWidth - 0.5f * layout::kColumnGap) / span) : 1.0f;
-    const float origin = g.halfWidth + layout::kEdgeOverhang * g.slotScale;
-    g.leftRootX = -origin + g.perchMiddle * g.slotScale;
+    // Across: from just beyond the screen edge to the inner bird's far side,
+    // and to the bough's tip, each at scale 1; each keeps its gap at x = 0.
+    const float birdSpan = inner - layout::kEdgeOverhang + layout::kBirdHalfWidth;
+    const float tipSpan = art.tipReach - layout::kEdgeOverhang;
+    float scale = layout::kMaxSlotScale;
+    if (birdSpan > 0.0f) {
+        scale = std::min(scale, (g.halfWidth - 0.5f * layout::kColumnGap) / birdSpan);
+    }
+    if (tipSpan > 0.0f) scale = std::min(scale, (g.halfWidth - 0.5f * layout::kTipGap) / tipSpan);
+    // Down: six rows at their closest must fit the band (on the squattest
+    // screens they shrink for it).
+    const float tallest =
+        band / (gaps * layout::kMinRowPitch + layout::kRowAbove + layout::kRowBelow);
+    g.slotScale = std::min(scale, tallest);
+    const float s = g.slotScale;
+    g.leftRootX = -(g.halfWidth + layout::kEdgeOverhang * s) + g.perchMiddle * s;
     g.rightRootX = -g.leftRootX;
 
-    // Taller screens leave a taller band between the HUD rows: spread the rows
-    // over it and centre them in it.
-    const float top = g.HudPoint(layout::kTop, {0.0f, -layout::kHudTopReserve}).y;
-    const float bottom = g.HudPoint(layout::kBottom, {0.0f, layout::kHudBottomReserve}).y;
-    const float gaps = static_cast<float>(layout::kRows - 1);
-    const float reach = layout::kRowAbove + layout::kRowBelow;
-    g.rowPitch =
-        std::clamp((top - bottom - reach) / gaps, layout::kMinRowPitch, layout::kMaxRowPitch);
-    const float centre = 0.5f * (top + bottom);
-    g.topPerchLineY =
-        centre + 0.5f * gaps * g.rowPitch + 0.5f * (layout::kRowBelow - layout::kRowAbove);
+    // A row reaches from its highest bird's glow to its bough's leaves, whose
+    // pictures sit lower on taller screens. Taller screens leave a taller
+    // band: the rows spread over it.
+    const float above = layout::kRowAbove * s;
+    const float below = layout::kRowBelow * s + play::VisualShift(screen);
+    // Smaller boughs may stand closer; they spread no further than full-size ones.
+    g.rowPitch = std::clamp((band - above - below) / gaps, layout::kMinRowPitch * s,
+                            layout::kMaxRowPitch * std::max(1.0f, s));
+    // The rows in use, centred in the band.
+    g.rowsInUse = std::clamp(rowsInUse, 1, layout::kRows);
+    const float used = static_cast<float>(g.rowsInUse - 1) * g.rowPitch;
+    g.topPerchLineY = 0.5f * (g.bandTop + g.bandBottom) + 0.5f * (used + below - above);
     return g;
 }
 

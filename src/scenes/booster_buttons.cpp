@@ -7,6 +7,7 @@
 #include "engine/preference_store.h"
 #include "engine/world.h"
 #include "play/ads_port.h"
+#include "play/board_layout_port.h"
 #include "play/collaborators.h"
 #include "play/event_names.h"
 #include "play/hint_guide.h"
@@ -140,6 +141,8 @@ void BoosterButtons::AddBough(play::LoadLevel& level) {
     if (root != nullptr) root->gameObject().SetActive(true);
     level.isAddBough = true;
     ++level.numBough;
+    // A bough that opens a new row moves the board to keep it centred.
+    if (level.boardLayout != nullptr) level.boardLayout->PlaceRows((level.numBough + 1) / 2);
     play::view::SetInteractable(level.hintButton.button, true);
     play::view::SetInteractable(level.addBoughButton.button, false);
     if (level.currentLevel == kUndoLesson && !level.DoneTutor()) {

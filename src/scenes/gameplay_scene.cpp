@@ -18,6 +18,7 @@
 #include "scenes/booster_buttons.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/reward_routing.h"
+#include "scenes/layout.h"
 #include "scenes/screen_relayout.h"
 #include "scenes/services_object.h"
 #include "scenes/shop_panel.h"
@@ -203,7 +204,8 @@ void WireRating(const GameContent& content, const GamePlayObjects& o) {
 
 void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     GamePlayObjects objects;
-    objects.geometry = ComputeBoardGeometry(world.screen(), content.art.manifest->perchOffsets);
+    const BoughArt bough = BoughArtOf(*content.art.manifest);
+    objects.geometry = ComputeBoardGeometry(world.screen(), bough, layout::kRows);
     BuildServicesObject(world, content);
     BuildBoard(world, content, objects);
     BuildHud(world, content, objects);
@@ -233,8 +235,9 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     routing->level = level;
     routing->bonus = bonus;
     auto* relayout = flowObject->AddComponent<ScreenRelayout>();
-    relayout->Follow(objects, content.art.manifest->perchOffsets);
+    relayout->Follow(objects, bough);
     relayout->game = game;
+    level->boardLayout = relayout;
 
     game->loadLevel = level;
     game->uiManager = screens;

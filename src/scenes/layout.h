@@ -41,7 +41,8 @@ inline constexpr int kMessageOrder = 20;
 // --- board ------------------------------------------------------------------
 inline constexpr int kRows = 6;
 // Rows spread over the band the HUD leaves free (reference pixels kept clear at
-// the top and bottom), between these pitches.
+// the top and bottom: under the level label, over the booster row), between
+// these pitches (at slot scale 1; a grown board's rows grow with it).
 inline constexpr float kMinRowPitch = 1.1f;
 inline constexpr float kMaxRowPitch = 1.3f;
 inline constexpr float kHudTopReserve = 340.0f;
@@ -55,6 +56,10 @@ inline constexpr float kEdgeOverhang = 0.22f;
 // Half the width of a bird, the nearest any bird may come to x = 0 is half the gap.
 inline constexpr float kBirdHalfWidth = 0.34f;
 inline constexpr float kColumnGap = 0.4f;
+// The two columns' bough tips (branch and leaves) keep this much apart.
+inline constexpr float kTipGap = 0.2f;
+// Where a screen leaves room across and down, the slots may grow this much.
+inline constexpr float kMaxSlotScale = 1.12f;
 // Birds sit this far below their perch object (the flight code's seat drop), so
 // perches are lifted by it over the branch.
 inline constexpr float kPerchLift = 0.35f;

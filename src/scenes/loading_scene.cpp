@@ -84,7 +84,7 @@ void BuildLoadingScene(engine::World& world, const GameContent& content) {
     camera->orthographicSize = layout::kCameraHalfHeight;
     camera->backgroundColor = layout::kCameraClear;
 
-    const BoardGeometry g = ComputeBoardGeometry(world.screen(), {});
+    const BoardGeometry g = ComputeBoardGeometry(world.screen(), {}, layout::kRows);
     engine::GameObject* background = world.CreateObject("background");
     auto* picture = background->AddComponent<engine::SpriteRenderer>();
     picture->size = layout::kBackgroundSize * g.BackgroundScale();

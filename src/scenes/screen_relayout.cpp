@@ -26,10 +26,10 @@ std::vector<engine::Handle<engine::GameObject>> Handles(
 
 }  // namespace
 
-void ScreenRelayout::Follow(const GamePlayObjects& objects,
-                            std::vector<engine::Vector2> offsets) {
+void ScreenRelayout::Follow(const GamePlayObjects& objects, BoughArt bough) {
     current = objects.geometry;
-    perchOffsets = std::move(offsets);
+    art = std::move(bough);
+    rows = current.rowsInUse;
     background = objects.background;
     boughLeft = Handles(objects.boughLeft);
     boughRight = Handles(objects.boughRight);
@@ -46,10 +46,15 @@ void ScreenRelayout::FollowBackground(engine::GameObject* picture, const BoardGe
     background = picture;
 }
 
+void ScreenRelayout::PlaceRows(int wanted) {
+    rows = wanted;
+    if (!BirdsInFlight()) Apply(ComputeBoardGeometry(world().screen(), art, rows));
+}
+
 void ScreenRelayout::Update() {
     const engine::ScreenSize screen = world().screen();
-    if (screen == current.screen || BirdsInFlight()) return;
-    Apply(ComputeBoardGeometry(screen, perchOffsets));
+    if ((screen == current.screen && rows == current.rowsInUse) || BirdsInFlight()) return;
+    Apply(ComputeBoardGeometry(screen, art, rows));
 }
 
 // The class-wide count keeps birds destroyed mid-flight (a win clears the
@@ -113,7 +118,7 @@ void ScreenRelayout::PlaceSlots(const BoardGeometry& g) const {
             // What else hangs on the bough (the tutorial hand) keeps its world
             // offset from it, not a local one the new scale would stretch.
             engine::Transform& perches = bough->transform();
-            const int count = std::min(perches.childCount(), static_cast<int>(perchOffsets.size()));
+            const int count = std::min(perches.childCount(), static_cast<int>(art.perchOffsets.size()));
             std::vector<engine::Vector3> riders;
             for (int k = count; k < perches.childCount(); ++k) {
                 riders.push_back(perches.GetChild(k)->position() - perches.position());

@@ -6,12 +6,15 @@
 // The birds ride on their perches; while birds are in the air the new layout
 // waits for them to land, so no flight ends at a place that has moved (with
 // the board cleared, as behind the victory panel, it waits for nothing).
+// It also centres the rows a board uses (the level flow's board layout port):
+// both columns move together, so every slot keeps its bough.
 
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "play/board_layout_port.h"
 #include "scenes/board_geometry.h"
 
 namespace play {
@@ -22,12 +25,14 @@ namespace scenes {
 
 struct GamePlayObjects;
 
-class ScreenRelayout : public engine::Component {
+class ScreenRelayout : public engine::Component, public play::BoardLayoutPort {
 public:
     // What the playing scene built, taken before it is wired.
-    void Follow(const GamePlayObjects& objects, std::vector<engine::Vector2> perchOffsets);
+    void Follow(const GamePlayObjects& objects, BoughArt art);
     // Only the background (the loading scene).
     void FollowBackground(engine::GameObject* background, const BoardGeometry& built);
+
+    void PlaceRows(int rows) override;
 
     engine::Handle<play::GameManager> game;
 
@@ -40,7 +45,8 @@ private:
     void PlaceSlots(const BoardGeometry& g) const;
 
     BoardGeometry current;
-    std::vector<engine::Vector2> perchOffsets;
+    BoughArt art;
+    int rows = 0;  // the rows wanted in the middle, once a board has asked
     engine::Handle<engine::GameObject> background;
     std::vector<engine::Handle<engine::GameObject>> boughLeft;
     std::vector<engine::Handle<engine::GameObject>> boughRight;

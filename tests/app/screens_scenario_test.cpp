@@ -34,7 +34,7 @@ TEST_F(ScreensScenario, EachSwitchSavesItsKeyActsLiveAndLogsItsEvent) {
                                     "press switch music\npress switch sfx\npress switch vibrate\n"
                                     "dump\n"
                                     "press switch vibrate\npress close-setting\nwait 0.5\n"
-                                    "tap-bough 1\ntap-bough 2\nwait 3\ndump\n"
+                                    "tap-bough 1\ntap-bough 2\nwait 4\ndump\n"
                                     "press setting\nwait 0.5\npress switch music\ndump\n");
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["panels"], json::array({"setting"}));

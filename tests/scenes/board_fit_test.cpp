@@ -1,7 +1,10 @@
 // A board of twelve boughs lies wholly inside the screen on every portrait shape
-// from 16:9 to 21:9, its slots do not overlap, and the HUD stays clear of it;
-// the floating messages stay long enough to read, clear of the board and of
-// the shop's tabs, on every shape from 3:2 to 12:5.
+// from 3:2 to 21:9, its slots do not overlap, and the HUD stays clear of it;
+// a board of any size has the rows it uses centred between the level label
+// and the booster row, its two columns' bough tips apart, on every shape from
+// 3:2 to 12:5, and keeps so when the extra bough opens a row; the floating
+// messages stay long enough to read, clear of the board and of the shop's
+// tabs, on every shape from 3:2 to 12:5.
 
 #include <string>
 #include <vector>
@@ -15,6 +18,9 @@
 #include "play/bird_controller.h"
 #include "play/load_level.h"
 #include "scene_fixture.h"
+#include "scenes/art_manifest.h"
+#include "scenes/board_geometry.h"
+#include "scenes/booster_buttons.h"
 #include "scenes/layout.h"
 #include "ui/floating_message.h"
 #include "ui/ui_manager.h"
@@ -120,6 +126,120 @@ TEST_P(BoardFitTest, TwelveBoughsAndTheirBirdsFitTheScreenClearOfTheHud) {
     }
 }
 
+// The rows in use, in world units: from the highest bird's glow to the lowest
+// leaves of a bough picture, and each row's two bough tips (left column's
+// right end, right column's left end; none when a row has one bough).
+struct RowsInUse {
+    float top = -1e9f;
+    float bottom = 1e9f;
+    std::vector<std::pair<float, float>> tips;
+};
+
+class BoardCentringTest : public SceneTest,
+                          public ::testing::WithParamInterface<engine::ScreenSize> {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(LoadArtManifest(std::filesystem::path(PLUMORA_ASSET_DIR) / "art" /
+                                        "manifest.json",
+                                    manifest, error))
+            << error;
+    }
+
+    RowsInUse Measure() const {
+        const BoughArt art = BoughArtOf(manifest);
+        float leavesBelow = 0.0f;  // the lowest any bough part reaches below its origin
+        for (const ArtPart& part : manifest.parts) {
+            if (part.role.rfind("bough/", 0) == 0) {
+                leavesBelow = std::max(leavesBelow, part.pivot.y * part.size.y - part.offset.y);
+            }
+        }
+        RowsInUse rows;
+        std::vector<play::BirdController*> birds;
+        world->FindObjectsOfType(birds);
+        for (const play::BirdController* bird : birds) {
+            rows.top = std::max(rows.top, BirdBox(*bird).y1);
+        }
+        for (int slot = 0; slot < layout::kRows; ++slot) {
+            const engine::GameObject* left = SlotRoot(2 * slot);
+            const engine::GameObject* right = SlotRoot(2 * slot + 1);
+            std::optional<float> leftTip, rightTip;
+            for (const engine::GameObject* root : {left, right}) {
+                if (!root->activeInHierarchy()) continue;
+                const engine::Transform& visual = *root->transform().GetChild(2);
+                const float scale = std::abs(visual.lossyScale().y);
+                rows.bottom = std::min(rows.bottom, visual.position().y - leavesBelow * scale);
+                const float reach = art.tipReach * scale;
+                if (root == left) leftTip = visual.position().x + reach;
+                if (root == right) rightTip = visual.position().x - reach;
+            }
+            if (leftTip && rightTip) rows.tips.emplace_back(*leftTip, *rightTip);
+        }
+        return rows;
+    }
+
+    // Between the level label's pill and the booster row, in world units.
+    float BandCentre() const {
+        const engine::Camera& camera = *world->mainCamera();
+        const engine::ControlInfo pill = engine::FindControl(*world, "level");
+        const engine::PixelRect undo =
+            Level().undoButton.button->GetComponent<engine::UIRect>()->ScreenRect();
+        const float top = camera.ScreenToWorld({0.0f, pill.rect.y + pill.rect.height}).y;
+        const float bottom = camera.ScreenToWorld({0.0f, undo.y}).y;
+        return 0.5f * (top + bottom);
+    }
+
+    void ExpectCentredAndApart(const std::string& what) {
+        const RowsInUse rows = Measure();
+        EXPECT_NEAR(0.5f * (rows.top + rows.bottom), BandCentre(), 0.03f)
+            << what << ": the rows span " << rows.bottom << " to " << rows.top;
+        for (const auto& [left, right] : rows.tips) {
+            EXPECT_GE(right - left, layout::kTipGap - 1e-3f) << what << ": the tips meet";
+        }
+    }
+
+    static inline ArtManifest manifest;
+};
+
+TEST_P(BoardCentringTest, TheRowsInUseSitInTheMiddleAndTheTipsNeverMeet) {
+    for (int boughs = 3; boughs <= 12; ++boughs) {
+        const int level = FirstLevelWithBoughs(static_cast<std::size_t>(boughs));
+        ASSERT_GT(level, 0) << boughs;
+        TearDown();
+        world = std::make_unique<engine::World>();
+        Load("GamePlay", GetParam(), level);
+        RunSeconds(3.0);
+        ExpectCentredAndApart(std::to_string(boughs) + " boughs");
+        // An even board's extra bough opens a row under the others; an odd
+        // one's fills the gap in the last row and moves nothing.
+        if (boughs < 12) {
+            const float before = Measure().top;
+            BoosterButtons::AddBough(Level());
+            RunSeconds(0.5);
+            ExpectCentredAndApart(std::to_string(boughs) + " boughs and the extra one");
+            if (boughs % 2 == 1) {
+                EXPECT_FLOAT_EQ(Measure().top, before) << boughs;
+            } else {
+                EXPECT_GT(Measure().top, before) << boughs;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardCentringTest,
+                         ::testing::Values(engine::ScreenSize{320, 568},
+                                           engine::ScreenSize{360, 640},
+                                           engine::ScreenSize{390, 844},
+                                           engine::ScreenSize{540, 1080},
+                                           engine::ScreenSize{720, 1560},
+                                           engine::ScreenSize{720, 1080},
+                                           engine::ScreenSize{450, 1080},
+                                           engine::ScreenSize{400, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 // The one floating message on screen, if any.
 engine::GameObject* MessageShown(engine::World& world) {
     std::vector<ui::FloatingMessage*> messages;
@@ -191,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, MessageFitTest,
                                            engine::ScreenSize{1080, 2592}));
 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, BoardFitTest,
-                         ::testing::Values(engine::ScreenSize{1080, 1920},
+                         ::testing::Values(engine::ScreenSize{1080, 1620},
+                                           engine::ScreenSize{1080, 1920},
                                            engine::ScreenSize{1080, 2340},
                                            engine::ScreenSize{1080, 2520}));
 
