@@ -15,10 +15,6 @@ void CoinRoll::StopRandom() {
     crt = {};
 }
 
-bool CoinRoll::IsRolling() const {
-    return crt && world().routines().IsRunning(crt);
-}
-
 engine::Routine CoinRoll::Roll() {
     for (;;) {
         const int index = world().random().Range(0, static_cast<int>(c.size()));

@@ -23,7 +23,6 @@ public:
     void StartRandom();
     // Stops the most recently started roll, leaving its amount showing.
     void StopRandom();
-    bool IsRolling() const;
 
 protected:
     CoinRoll(std::array<int, 3> amounts, std::string prefix, int* shown)

@@ -31,7 +31,6 @@ public:
 
     void OnClickDoubleCoin();
     void StartDoubleCoin(int numcoin);
-    bool Paying() const { return paying; }
 
 private:
     // The payout as the player sees it; the coins are saved already.

@@ -168,9 +168,7 @@ engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> sel
     // leaving: that selection is theirs, not this move's.
     const GameManager* manager = GameManager::instance;
     if (manager != nullptr && manager->firstBough == self.Get()) co_return;
-    self->isSelected = false;
-    self->GetTopBird();
-    self->HighLightTopBird(false);
+    self->SetBoughSelected(false);
 }
 
 void BoughController::PlayCompletionEffect() {

@@ -44,6 +44,8 @@ public:
     AudioPort* audioManager = nullptr;
     BoughController* boughToTransfer = nullptr;
 
+    // Picks the bough up or puts it down: the flag, its top run and the glow
+    // of that run's birds (with the run's sound when picked up).
     void SetBoughSelected(bool isSelected);
     void HighLightTopBird(bool isHighlight);
     void StartTransfer(BoughController* other);

@@ -88,16 +88,12 @@ void GameManager::HandleTap(engine::Vector2 screenPosition) {
 }
 
 void GameManager::Select(BoughController* bough) {
-    bough->isSelected = true;
-    bough->GetTopBird();
-    bough->HighLightTopBird(true);
+    bough->SetBoughSelected(true);
     firstBough = bough;
 }
 
 void GameManager::Deselect(BoughController* bough) {
-    bough->isSelected = false;
-    bough->GetTopBird();
-    bough->HighLightTopBird(false);
+    bough->SetBoughSelected(false);
 }
 
 void GameManager::MoveSelection(BoughController* to) {

@@ -101,12 +101,8 @@ public:
     static constexpr float kHandBelow = 0.2f;
     static constexpr float kHandAbove = 0.75f;
 
-    int CurrentLevel() const { return currentLevel; }
     // From a restart's press until its rebuild: no tap or booster starts anything.
     bool IsReloading() const { return reloading; }
-    bool IsAddBough() const { return isAddBough; }
-    const std::vector<engine::GameObject*>& BoughLeft() const { return boughLeft; }
-    const std::vector<engine::GameObject*>& BoughRight() const { return boughRight; }
     engine::GameObject* Hand() const { return hand.Get(); }
 
     // Level flow.
@@ -121,7 +117,6 @@ public:
 
     // Board layout and skins.
     void InitBough();
-    void InitData() { InitBough(); }
     void FillBough(engine::GameObject* boughObject, const model::Bough& bough, bool isFlip);
     void InitBoughType(bool isStart);
     void ReloadDataAsset(engine::GameObject* skelData);

@@ -5,7 +5,7 @@
 namespace services {
 
 void NoAdNetwork::Initialize(std::string_view, AdMediationEvents&) {
-    engine::Log::Info("ads: no ad network on this machine; no advert will be shown");
+    engine::Log::Info("ads: this run has no ad network; no advert will be shown");
 }
 
 void NoAdNetwork::LoadInterstitial() {

@@ -75,7 +75,6 @@ public:
     void ShowRewarded(int type, int quantity);
     void HandleRewardEarned();
     void HideBannerF();
-    void HandleIntersClosed() {}
     // App-open checks: on a return from the background (after 0.5 s), on the
     // first launch from the loading scene, and the show-or-load itself.
     void CheckAOA();

@@ -42,8 +42,6 @@ public:
     void PlayBackground();
     void PauseMusic(std::string_view name);
     bool isPlaying(std::string_view name);
-    // Vibration goes through Vibrator; kept because callers name it.
-    void Vibrate() {}
 
     // Names the game asked to play while effects were on, oldest first (for the
     // headless state dump); a name without a player is listed and logged.

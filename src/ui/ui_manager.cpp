@@ -204,10 +204,6 @@ void UIManager::ShowNetworkError() {
     PlaceMessage(toast, std::string_view("No internet access!"));
 }
 
-void UIManager::ShowErrorAds() {
-    PlaceMessage(toast, std::nullopt);
-}
-
 void UIManager::ShowRate() {
     rateAuto_ = true;
     SetInteractable(ChildAt(ChildAt(rateUS, 0), 3), false);

@@ -120,7 +120,6 @@ public:
 
     void ShowNoMoreMove();
     void ShowNetworkError() override;
-    void ShowErrorAds();
     void DisableSetting();
     void DisableRate();
     void DisableVictory();

@@ -38,7 +38,6 @@ public:
     // Takes it off screen with no close report (the service gave up on it).
     void Remove();
     bool closable() const;
-    bool rewardDue() const { return rewardDue_; }
     double elapsedSeconds() const { return static_cast<double>(elapsedMicros) * 1.0e-6; }
 
 protected:

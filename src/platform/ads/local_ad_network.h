@@ -58,7 +58,6 @@ public:
     // What is on screen, for tests and the state of a run.
     HouseAdOverlay* overlay() const { return showing.Get(); }
     bool bannerShown() const { return static_cast<bool>(banner); }
-    const HouseAdSettings& houseSettings() const { return settings; }
 
 private:
     bool Reachable() const;
