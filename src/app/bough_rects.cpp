@@ -8,9 +8,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "model/level_refs.h"
 #include "play/bough_controller.h"
-#include "play/load_level.h"
 
 namespace app {
 namespace {
@@ -22,13 +20,12 @@ double Round(float v) {
 
 }  // namespace
 
-nlohmann::json BoughRects(engine::World& world, const play::LoadLevel& flow,
+nlohmann::json BoughRects(engine::World& world, std::span<const play::BoughController* const> boughs,
                           const std::function<engine::Vector2(engine::Vector2)>& toWindow) {
     nlohmann::json rects = nlohmann::json::object();
     const engine::Camera* camera = world.mainCamera();
     if (camera == nullptr) return rects;
-    for (std::size_t id = 0; id < model::LevelRefs::map.size(); ++id) {
-        const play::BoughController* bough = flow.BoughByID(static_cast<int>(id));
+    for (const play::BoughController* bough : boughs) {
         if (bough == nullptr || !bough->gameObject().activeInHierarchy()) continue;
         // The collider sits on the bough's slot, above the perches.
         const auto* box = bough->gameObject().GetComponentInParent<engine::BoxCollider2D>();

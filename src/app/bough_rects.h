@@ -4,6 +4,7 @@
 // Keyed by bough id (as a string); a dump's "boughRects".
 
 #include <functional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +14,13 @@ namespace engine {
 class World;
 }
 namespace play {
-class LoadLevel;
+class BoughController;
 }
 
 namespace app {
 
-nlohmann::json BoughRects(engine::World& world, const play::LoadLevel& flow,
+// `boughs` by id, nullptr where a row has no bough (a board snapshot's).
+nlohmann::json BoughRects(engine::World& world, std::span<const play::BoughController* const> boughs,
                           const std::function<engine::Vector2(engine::Vector2)>& toWindow);
 
 }  // namespace app

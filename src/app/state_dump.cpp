@@ -18,7 +18,6 @@
 #include "engine/world.h"
 #include "play/board_snapshot.h"
 #include "play/bough_controller.h"
-#include "play/load_level.h"
 #include "play/view_calls.h"
 #include "services/services_snapshot.h"
 #include "services/switch.h"
@@ -256,8 +255,8 @@ json StateDump::Take() {
     const std::optional<play::BoardSnapshot> board = play::SnapshotBoard();
     const std::optional<ui::ScreensSnapshot> screens = ui::SnapshotScreens();
     if (board) Board(out, *board);
-    if (board && play::LoadLevel::instance != nullptr) {
-        out["boughRects"] = BoughRects(world, *play::LoadLevel::instance,
+    if (board) {
+        out["boughRects"] = BoughRects(world, board->boughs,
                                        [this](engine::Vector2 p) { return source.ToWindow(p); });
     }
     Controls(out, world, board, screens);

@@ -33,6 +33,7 @@ std::optional<BoardSnapshot> SnapshotBoard() {
     }
     for (std::size_t id = 0; id < s.map.size(); ++id) {
         const BoughController* bough = flow->BoughByID(static_cast<int>(id));
+        s.boughs.push_back(bough);
         if (bough == nullptr) {
             s.birds.emplace_back();
             continue;

@@ -21,6 +21,8 @@ class GameObject;
 
 namespace play {
 
+class BoughController;
+
 struct BoardSnapshot {
     int level = 0;
     std::string label;  // the level label's text; empty when it shows none
@@ -36,6 +38,8 @@ struct BoardSnapshot {
     // nothing for a row with no bough object.
     std::vector<std::optional<model::LevelRefs::Row>> birds;
     std::vector<int> lit;  // boughs showing the destination's look
+    // The bough objects by boughID as the map; nullptr for a row with none.
+    std::vector<const BoughController*> boughs;
     std::optional<HintGuide::Plan> hintPlan;
     const engine::GameObject* hand = nullptr;
     BoosterParts undo;
