@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/rewarded_videos.h"
 #include "economy/shop_events.h"
 #include "economy/shop_manager.h"
 #include "economy/shop_screens.h"
@@ -15,6 +14,7 @@
 #include "play/analytics_port.h"
 #include "play/collaborators.h"
 #include "play/load_level.h"
+#include "play/rewarded_videos.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
 #include "state/theme_catalogue.h"
@@ -100,13 +100,13 @@ void ShopItem::Pay() {
     }
     if (payMethod == VIEW_ADS) {
         TrackEvent(RewardEventName(itemType, itemID, price, Saved() + 1));
-        RewardedVideos* videos = shop != nullptr ? shop->ads : nullptr;
+        play::RewardedVideos* videos = shop != nullptr ? shop->ads : nullptr;
         if (videos == nullptr) {
             engine::Log::Warning("ShopItem: no advert controller; no video for item " +
                                  state::ItemKey(itemType, itemID));
             return;
         }
-        videos->ShowRewarded(itemType + kRewardBoughVideo, itemID);
+        videos->ShowRewarded(itemType + play::kRewardBoughVideo, itemID);
         return;
     }
     const std::int32_t wallet = ReadWallet(*prefs);

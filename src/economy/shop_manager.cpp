@@ -5,7 +5,6 @@
 #include "economy/coin_roll.h"
 #include "economy/dot_indicate.h"
 #include "economy/gift_countdown.h"
-#include "economy/rewarded_videos.h"
 #include "economy/shop_events.h"
 #include "economy/shop_item.h"
 #include "economy/shop_screens.h"
@@ -16,6 +15,7 @@
 #include "engine/world.h"
 #include "play/analytics_port.h"
 #include "play/collaborators.h"
+#include "play/rewarded_videos.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
 
@@ -105,7 +105,7 @@ void ShopManager::GetGift() {
         engine::Log::Warning("ShopManager: no advert controller; no gift video");
         return;
     }
-    ads->ShowRewarded(kRewardDailyGift, RandomCoin::doubleCoin);
+    ads->ShowRewarded(play::kRewardDailyGift, RandomCoin::doubleCoin);
 }
 
 // The gift's count and its coins are one change, saved with the reward: a

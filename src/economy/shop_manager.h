@@ -16,11 +16,14 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace play {
+class RewardedVideos;
+}
+
 namespace economy {
 
 class DotIndicate;
 class GiftCountdown;
-class RewardedVideos;
 class ShopItem;
 class ShopScreens;
 
@@ -43,7 +46,7 @@ public:
     GiftCountdown* giftCountdown = nullptr;
     engine::GameObject* giftButton = nullptr;
     engine::PreferenceStore* prefs = nullptr;  // not owned
-    RewardedVideos* ads = nullptr;             // not owned
+    play::RewardedVideos* ads = nullptr;       // not owned
     ShopScreens* screens = nullptr;            // not owned; the scene's screens
     // Redraws the shop's dark-theme switch from "darktheme".
     std::function<void()> initDarkSwitch;

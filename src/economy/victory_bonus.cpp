@@ -1,12 +1,12 @@
 #include "economy/victory_bonus.h"
 
 #include "economy/coin_roll.h"
-#include "economy/rewarded_videos.h"
 #include "economy/wallet.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "play/load_level.h"
+#include "play/rewarded_videos.h"
 #include "play/view_calls.h"
 
 namespace economy {
@@ -18,7 +18,7 @@ void VictoryBonus::OnClickDoubleCoin() {
         engine::Log::Warning("VictoryBonus: no advert controller; no bonus video");
         return;
     }
-    ads->ShowRewarded(kRewardVictoryBonus, RandomDoubleCoin::doubleCoin);
+    ads->ShowRewarded(play::kRewardVictoryBonus, RandomDoubleCoin::doubleCoin);
 }
 
 void VictoryBonus::StartDoubleCoin(int numcoin) {

@@ -12,11 +12,10 @@
 
 namespace play {
 class LoadLevel;
-}
+class RewardedVideos;
+}  // namespace play
 
 namespace economy {
-
-class RewardedVideos;
 
 class VictoryBonus : public engine::Component {
 public:
@@ -24,7 +23,7 @@ public:
     static constexpr float kBeforeNextLevel = 0.6f;
 
     play::LoadLevel* level = nullptr;
-    RewardedVideos* ads = nullptr;  // not owned
+    play::RewardedVideos* ads = nullptr;  // not owned
     // The victory panel's canvas: its input goes off with the options canvas,
     // so "next" cannot start a second level change during the payout.
     engine::GameObject* panelInput = nullptr;

@@ -40,6 +40,7 @@ class BirdController;
 class BoardLayoutPort;
 class BoughController;
 class GameManager;
+class RewardedVideos;
 class ScreensPort;
 class VictoryRollPort;
 
@@ -83,6 +84,8 @@ public:
     std::vector<BoughController*> listBough;
     GameManager* gameManager = nullptr;
     AudioPort* audioManager = nullptr;
+    // Where a spent booster asks for its video (not owned; none: it asks nothing).
+    RewardedVideos* videos = nullptr;
     std::vector<engine::Template> bird;  // indexed by bird code
     engine::GameObject* victory = nullptr;
     engine::Template handPrefab;

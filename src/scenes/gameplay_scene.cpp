@@ -9,13 +9,13 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "play/booster_buttons.h"
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
 #include "play/hint_guide.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "scenes/board_templates.h"
-#include "scenes/booster_buttons.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/reward_routing.h"
 #include "scenes/layout.h"
@@ -64,6 +64,7 @@ economy::VictoryBonus* WireVictoryBonus(play::LoadLevel& level, const GamePlayOb
 void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePlayObjects& o) {
     level.levelSources = content.levelDocument;
     level.prefs = content.prefs;
+    level.videos = &AdvertVideos();
     level.particleLeft = o.particleLeft;
     level.particleRight = o.particleRight;
     level.particleTop = o.particleTop;
@@ -132,13 +133,14 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
     OnClick(
         o.reload.button, flow, +[](play::LoadLevel& l) { l.OnClickReload(); });
     OnClick(
-        o.addBough.button, flow, +[](play::LoadLevel& l) { BoosterButtons::OnClickAddBough(l); });
+        o.addBough.button, flow,
+        +[](play::LoadLevel& l) { play::BoosterButtons::OnClickAddBough(l); });
     OnClick(
         o.undo.button, flow,
-        +[](play::LoadLevel& l) { BoosterButtons::OnClickUndo(l, l.Prefs()); });
+        +[](play::LoadLevel& l) { play::BoosterButtons::OnClickUndo(l, l.Prefs()); });
     OnClick(
         o.hint.button, flow,
-        +[](play::LoadLevel& l) { BoosterButtons::OnClickHint(l, l.Prefs()); });
+        +[](play::LoadLevel& l) { play::BoosterButtons::OnClickHint(l, l.Prefs()); });
     OnClick(
         o.settings, ui, +[](ui::UIManager& u) { u.OnClickSetting(); });
     OnClick(

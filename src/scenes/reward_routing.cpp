@@ -2,21 +2,19 @@
 
 #include <string>
 
-#include "economy/rewarded_videos.h"
 #include "economy/shop_manager.h"
 #include "economy/victory_bonus.h"
 #include "engine/log.h"
+#include "play/booster_buttons.h"
 #include "play/load_level.h"
-#include "scenes/booster_buttons.h"
+#include "play/rewarded_videos.h"
 #include "services/app_lovin_initializer.h"
 
 namespace scenes {
 
 namespace {
 
-constexpr int kRoutedCodes[] = {1, 2, 3, 4, 5, 6, 7};
-
-class AdvertControllerVideos final : public economy::RewardedVideos {
+class AdvertControllerVideos final : public play::RewardedVideos {
 public:
     void ShowRewarded(int rewardCode, int quantity) override {
         if (services::AppLovinInitializer* ads = services::AppLovinInitializer::instance) {
@@ -40,7 +38,7 @@ economy::ShopManager* Shop(int code) {
 
 }  // namespace
 
-economy::RewardedVideos& AdvertVideos() {
+play::RewardedVideos& AdvertVideos() {
     static AdvertControllerVideos videos;
     return videos;
 }
@@ -49,34 +47,36 @@ void RewardRouting::Start() {
     services::AppLovinInitializer* ads = services::AppLovinInitializer::instance;
     if (ads == nullptr) return;
     const engine::Handle<play::LoadLevel> flow = level;
-    ads->rewardGrants[1] = [flow](int) {
-        if (flow) BoosterButtons::AddBough(*flow);
+    ads->rewardGrants[play::kRewardAddBough] = [flow](int) {
+        if (flow) play::BoosterButtons::AddBough(*flow);
     };
-    ads->rewardGrants[2] = [flow](int) {
-        if (flow) BoosterButtons::AddHint(*flow, flow->Prefs());
+    ads->rewardGrants[play::kRewardHint] = [flow](int) {
+        if (flow) play::BoosterButtons::AddHint(*flow, flow->Prefs());
     };
-    ads->rewardGrants[3] = [flow](int) {
-        if (flow) BoosterButtons::AddUndo(*flow, flow->Prefs());
+    ads->rewardGrants[play::kRewardUndo] = [flow](int) {
+        if (flow) play::BoosterButtons::AddUndo(*flow, flow->Prefs());
     };
     const engine::Handle<economy::VictoryBonus> victory = bonus;
-    ads->rewardGrants[economy::kRewardVictoryBonus] = [victory](int amount) {
+    ads->rewardGrants[play::kRewardVictoryBonus] = [victory](int amount) {
         if (victory) victory->StartDoubleCoin(amount);
     };
-    ads->rewardGrants[economy::kRewardDailyGift] = [](int amount) {
-        if (auto* shop = Shop(economy::kRewardDailyGift)) shop->StartDoubleCoin(amount);
+    ads->rewardGrants[play::kRewardDailyGift] = [](int amount) {
+        if (auto* shop = Shop(play::kRewardDailyGift)) shop->StartDoubleCoin(amount);
     };
-    ads->rewardGrants[economy::kRewardBoughVideo] = [](int id) {
-        if (auto* shop = Shop(economy::kRewardBoughVideo)) shop->EarnedEtems(1, id);
+    ads->rewardGrants[play::kRewardBoughVideo] = [](int id) {
+        if (auto* shop = Shop(play::kRewardBoughVideo)) shop->EarnedEtems(1, id);
     };
-    ads->rewardGrants[economy::kRewardThemeVideo] = [](int id) {
-        if (auto* shop = Shop(economy::kRewardThemeVideo)) shop->EarnedEtems(2, id);
+    ads->rewardGrants[play::kRewardThemeVideo] = [](int id) {
+        if (auto* shop = Shop(play::kRewardThemeVideo)) shop->EarnedEtems(2, id);
     };
 }
 
 void RewardRouting::OnDestroy() {
     services::AppLovinInitializer* ads = services::AppLovinInitializer::instance;
     if (ads == nullptr) return;
-    for (int code : kRoutedCodes) ads->rewardGrants[static_cast<std::size_t>(code)] = nullptr;
+    for (int code = 1; code <= play::kRewardCodes; ++code) {
+        ads->rewardGrants[static_cast<std::size_t>(code)] = nullptr;
+    }
 }
 
 }  // namespace scenes

@@ -1,22 +1,23 @@
 #pragma once
-// Routes the rewarded-video codes from the process-wide advert controller to
-// this scene's operations, for as long as the scene lives: 1 extra bough,
-// 2 hint refill, 3 undo refill (the level flow), 4 victory bonus, 5 daily gift,
-// 6 and 7 one video toward a bough skin or a theme (the shop, once it has been
-// shown in this scene). And the other way: the videos the economy and the
-// booster buttons ask for go to that controller.
+// Routes the reward codes (play/rewarded_videos.h) from the process-wide
+// advert controller to this scene's operations, for as long as the scene
+// lives: the extra bough and the hint and undo refills (the booster presses),
+// the victory bonus, the daily gift, and one video toward a bough skin or a
+// theme (the shop, once it has been shown in this scene). And the other way:
+// the videos the economy and the booster presses ask for go to that
+// controller.
 
 #include "engine/component.h"
 #include "engine/handle.h"
 
 namespace play {
 class LoadLevel;
-}
+class RewardedVideos;
+}  // namespace play
 
 namespace economy {
-class RewardedVideos;
 class VictoryBonus;
-}  // namespace economy
+}
 
 namespace scenes {
 
@@ -32,6 +33,6 @@ protected:
 
 // Asks the process-wide advert controller for a rewarded video (logged and
 // skipped when there is none).
-economy::RewardedVideos& AdvertVideos();
+play::RewardedVideos& AdvertVideos();
 
 }  // namespace scenes

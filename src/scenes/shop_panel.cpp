@@ -377,7 +377,7 @@ void BuildTabs(engine::World& world, const GameContent& content, engine::Transfo
 
 engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& content,
                                    const GamePlayObjects& objects, ui::UIManager& screens,
-                                   economy::RewardedVideos* ads) {
+                                   play::RewardedVideos* ads) {
     engine::Canvas* canvas = CameraCanvas(world, objects.camera, "shop_panel", L::kShopOrder);
     engine::GameObject* root = &canvas->gameObject();
     root->AddComponent<FitPanelCanvas>()->canvas = canvas;

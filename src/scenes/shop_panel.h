@@ -10,7 +10,7 @@
 #include "scenes/game_content.h"
 #include "scenes/gameplay_parts.h"
 
-namespace economy {
+namespace play {
 class RewardedVideos;
 }
 
@@ -23,6 +23,6 @@ namespace scenes {
 // The panel's root, with the ShopManager on it.
 engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& content,
                                    const GamePlayObjects& objects, ui::UIManager& screens,
-                                   economy::RewardedVideos* ads);
+                                   play::RewardedVideos* ads);
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 
 #include "engine/component.h"
 #include "play/ads_port.h"
+#include "play/rewarded_videos.h"
 #include "services/ad_event_types.h"
 #include "services/ad_mediation.h"
 
@@ -34,7 +35,7 @@ public:
 
     static inline AppLovinInitializer* instance = nullptr;
 
-    static constexpr int kRewardCodes = 7;  // 1 extra bough .. 7 theme video
+    static constexpr int kRewardCodes = play::kRewardCodes;  // see play/rewarded_videos.h
     static constexpr int kMaxRetryExponent = 6;
     static constexpr int kAppOpenPerDay = 5;
     static constexpr float kAppOpenCheckDelay = 0.5f;  // seconds after a return
@@ -61,7 +62,7 @@ public:
     int rewardQty = 0;
     bool rewardEarned = false;
 
-    // What granting reward code c (1..7) calls, with the requested quantity. A
+    // What granting reward code c (1..kRewardCodes) calls, with the requested quantity. A
     // code left unset is logged as not granted, never counted as paid.
     std::array<std::function<void(int quantity)>, kRewardCodes + 1> rewardGrants;
 

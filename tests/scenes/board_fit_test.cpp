@@ -20,7 +20,7 @@
 #include "scene_fixture.h"
 #include "scenes/art_manifest.h"
 #include "scenes/board_geometry.h"
-#include "scenes/booster_buttons.h"
+#include "play/booster_buttons.h"
 #include "scenes/layout.h"
 #include "ui/floating_message.h"
 #include "ui/ui_manager.h"
@@ -214,7 +214,7 @@ TEST_P(BoardCentringTest, TheRowsInUseSitInTheMiddleAndTheTipsNeverMeet) {
         // one's fills the gap in the last row and moves nothing.
         if (boughs < 12) {
             const float before = Measure().top;
-            BoosterButtons::AddBough(Level());
+            play::BoosterButtons::AddBough(Level());
             RunSeconds(0.5);
             ExpectCentredAndApart(std::to_string(boughs) + " boughs and the extra one");
             if (boughs % 2 == 1) {

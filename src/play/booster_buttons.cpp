@@ -1,8 +1,7 @@
-#include "scenes/booster_buttons.h"
+#include "play/booster_buttons.h"
 
 #include <string>
 
-#include "economy/rewarded_videos.h"
 #include "engine/game_object.h"
 #include "engine/preference_store.h"
 #include "engine/world.h"
@@ -12,11 +11,11 @@
 #include "play/event_names.h"
 #include "play/hint_guide.h"
 #include "play/load_level.h"
+#include "play/rewarded_videos.h"
 #include "play/view_calls.h"
-#include "scenes/reward_routing.h"
 #include "state/preferences.h"
 
-namespace scenes {
+namespace play {
 
 namespace {
 
@@ -25,38 +24,35 @@ using Booster = model::BoosterButton;
 constexpr int kUndoLesson = 3;
 constexpr int kAddBoughLesson = 4;
 constexpr int kHintLesson = 5;
-constexpr int kRewardAddBough = 1;
-constexpr int kRewardHint = 2;
-constexpr int kRewardUndo = 3;
 
-bool NoAdsBuild(play::LoadLevel& level) {
-    play::AdsPort* ads = play::FindAds(level.world());
+bool NoAdsBuild(LoadLevel& level) {
+    AdsPort* ads = FindAds(level.world());
     return ads != nullptr && ads->noAds();
 }
 
-void AskForVideo(int rewardCode) {
-    AdvertVideos().ShowRewarded(rewardCode, 0);
+void AskForVideo(LoadLevel& level, int rewardCode) {
+    if (level.videos != nullptr) level.videos->ShowRewarded(rewardCode, 0);
 }
 
-void DestroyHandIf(play::LoadLevel& level, bool condition) {
+void DestroyHandIf(LoadLevel& level, bool condition) {
     if (!condition || !level.hand) return;
     level.world().Destroy(level.hand.Get());
     level.hand.Reset();
 }
 
 // The badge's count, or the watch-ad marker once the counter is spent.
-void ShowCount(const play::BoosterParts& booster, int count) {
+void ShowCount(const BoosterParts& booster, int count) {
     if (count >= 1) {
-        play::view::SetText(booster.countText, std::to_string(count));
+        view::SetText(booster.countText, std::to_string(count));
     } else {
-        play::view::SetActive(booster.adMarker, true);
+        view::SetActive(booster.adMarker, true);
     }
 }
 
 // The move of a hint press: the move scan's, or with "Show me the way" on,
 // the first move of a shortest win, drawn first.
-void PlayHint(play::LoadLevel& level) {
-    auto* guide = level.gameObject().GetComponent<play::HintGuide>();
+void PlayHint(LoadLevel& level) {
+    auto* guide = level.gameObject().GetComponent<HintGuide>();
     if (guide != nullptr && guide->ShowTheWay()) {
         guide->PlayHint();
     } else {
@@ -66,9 +62,9 @@ void PlayHint(play::LoadLevel& level) {
 
 }  // namespace
 
-void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+void BoosterButtons::OnClickUndo(LoadLevel& level, engine::PreferenceStore& prefs) {
     if (level.IsReloading()) return;
-    level.TrackEvent(play::LevelEventName("UNDO_LEVEL_", level.currentLevel));
+    level.TrackEvent(LevelEventName("UNDO_LEVEL_", level.currentLevel));
     if (NoAdsBuild(level)) {
         level.UndoMove();
         DestroyHandIf(level, level.HandOn(Booster::undo) || level.HandOn(Booster::addBough) ||
@@ -82,7 +78,7 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
     }
     const int count = state::Read(prefs, state::Keys::undo);
     if (count < 1) {
-        AskForVideo(kRewardUndo);
+        AskForVideo(level, kRewardUndo);
         return;
     }
     level.TrackEvent("BTN_UNDO");
@@ -92,13 +88,13 @@ void BoosterButtons::OnClickUndo(play::LoadLevel& level, engine::PreferenceStore
     state::Write(prefs, state::Keys::undo, count - 1);
 }
 
-void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+void BoosterButtons::OnClickHint(LoadLevel& level, engine::PreferenceStore& prefs) {
     if (level.IsReloading()) return;
     if (NoAdsBuild(level)) {
         PlayHint(level);
         return;
     }
-    level.TrackEvent(play::LevelEventName("HINT_LEVEL_", level.currentLevel));
+    level.TrackEvent(LevelEventName("HINT_LEVEL_", level.currentLevel));
     if (level.currentLevel == kHintLesson) {
         PlayHint(level);
         DestroyHandIf(level, level.HandOn(Booster::hint));
@@ -106,7 +102,7 @@ void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore
     }
     const int count = state::Read(prefs, state::Keys::hint);
     if (count <= 0) {
-        AskForVideo(kRewardHint);
+        AskForVideo(level, kRewardHint);
         return;
     }
     level.TrackEvent("BTN_HINT");
@@ -115,9 +111,9 @@ void BoosterButtons::OnClickHint(play::LoadLevel& level, engine::PreferenceStore
     state::Write(prefs, state::Keys::hint, count - 1);
 }
 
-void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
+void BoosterButtons::OnClickAddBough(LoadLevel& level) {
     if (level.IsReloading()) return;
-    level.TrackEvent(play::LevelEventName("ADD_BOUGH_LEVEL_", level.currentLevel));
+    level.TrackEvent(LevelEventName("ADD_BOUGH_LEVEL_", level.currentLevel));
     level.TrackEvent("BTN_BOUGH");
     if (level.currentLevel == kAddBoughLesson || NoAdsBuild(level)) {
         AddBough(level);
@@ -125,13 +121,13 @@ void BoosterButtons::OnClickAddBough(play::LoadLevel& level) {
         return;
     }
     // No video for a bough that could not be added.
-    if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
-    AskForVideo(kRewardAddBough);
+    if (level.isAddBough || level.numBough >= LoadLevel::kMaxBoughs) return;
+    AskForVideo(level, kRewardAddBough);
 }
 
-void BoosterButtons::AddBough(play::LoadLevel& level) {
+void BoosterButtons::AddBough(LoadLevel& level) {
     DestroyHandIf(level, level.HandOn(Booster::addBough));
-    if (level.isAddBough || level.numBough >= play::LoadLevel::kMaxBoughs) return;
+    if (level.isAddBough || level.numBough >= LoadLevel::kMaxBoughs) return;
     level.ReleaseSelection();
     const bool left = level.numBough % 2 == 0;
     const auto& column = left ? level.boughLeft : level.boughRight;
@@ -143,23 +139,23 @@ void BoosterButtons::AddBough(play::LoadLevel& level) {
     ++level.numBough;
     // A bough that opens a new row moves the board to keep it centred.
     if (level.boardLayout != nullptr) level.boardLayout->PlaceRows((level.numBough + 1) / 2);
-    play::view::SetInteractable(level.hintButton.button, true);
-    play::view::SetInteractable(level.addBoughButton.button, false);
+    view::SetInteractable(level.hintButton.button, true);
+    view::SetInteractable(level.addBoughButton.button, false);
     if (level.currentLevel == kUndoLesson && !level.DoneTutor()) {
         level.MoveHand(model::BoosterButton::hint);
     }
 }
 
-void BoosterButtons::AddUndo(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+void BoosterButtons::AddUndo(LoadLevel& level, engine::PreferenceStore& prefs) {
     state::Write(prefs, state::Keys::undo, kRefill);
-    play::view::SetActive(level.undoButton.adMarker, false);
-    play::view::SetText(level.undoButton.countText, std::to_string(kRefill));
+    view::SetActive(level.undoButton.adMarker, false);
+    view::SetText(level.undoButton.countText, std::to_string(kRefill));
 }
 
-void BoosterButtons::AddHint(play::LoadLevel& level, engine::PreferenceStore& prefs) {
+void BoosterButtons::AddHint(LoadLevel& level, engine::PreferenceStore& prefs) {
     state::Write(prefs, state::Keys::hint, kRefill);
-    play::view::SetActive(level.hintButton.adMarker, false);
-    play::view::SetText(level.hintButton.countText, std::to_string(kRefill));
+    view::SetActive(level.hintButton.adMarker, false);
+    view::SetText(level.hintButton.countText, std::to_string(kRefill));
 }
 
-}  // namespace scenes
+}  // namespace play
