@@ -60,17 +60,21 @@ public:
             engine::GameObject* root = world.CreateObject("bough");
             root->transform().SetPosition({side * 2.0f, 3.5f - 1.3f * static_cast<float>(b / 2)});
             engine::GameObject* boughObject = world.CreateObject("b", &root->transform());
-            boughObject->AddComponent<play::BoughController>()->boughID = b;
+            auto* bough = boughObject->AddComponent<play::BoughController>();
+            bough->boughID = b;
+            bough->parts.root = root;
             for (int k = 0; k < kPerches; ++k) {
                 engine::GameObject* perch =
                     world.CreateObject("Slot" + std::to_string(k + 1), &boughObject->transform());
                 perch->transform().SetLocalPosition({side * (-0.9f + 0.45f * k), 0.0f, 0.0f});
                 perches.push_back(&perch->transform());
+                bough->parts.perches[static_cast<std::size_t>(k)] = &perch->transform();
                 birds.push_back(MakeBird(perch, flap));
             }
             world.CreateObject("shadow", &root->transform());
-            world.CreateObject("visual", &root->transform());
-            world.CreateObject("burst", &root->transform())->SetActive(false);
+            bough->parts.visual = world.CreateObject("visual", &root->transform());
+            bough->parts.effect = world.CreateObject("burst", &root->transform());
+            bough->parts.effect->SetActive(false);
         }
     }
 

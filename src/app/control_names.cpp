@@ -52,7 +52,7 @@ engine::GameObject* LevelFlowButton(const std::string& name) {
     if (name == "addbough") return flow->addBoughButton.button;
     if (name == "reload") return flow->reloadButton.button;
     if (name == "goldbar") return flow->goldBar;
-    if (name == "next") return flow->nextLevel;
+    if (name == "next") return flow->victory.next;
     return nullptr;
 }
 

@@ -48,7 +48,8 @@ engine::Routine VictoryBonus::DoubleCoin() {
     co_await engine::Wait::Seconds(kBeforeNextLevel);
 
     // The player may have gone on from the panel meanwhile (its own next button).
-    if (level->victory == nullptr || level->victory->activeInHierarchy()) level->OnClickNextLevel();
+    const engine::GameObject* panel = level->victory.panel;
+    if (panel == nullptr || panel->activeInHierarchy()) level->OnClickNextLevel();
     SetInput(true);
     paying = false;
 }

@@ -25,8 +25,8 @@ enum class BoosterButton { addBough, hint, reload, undo };
 // Where the dead-end check puts the tutorial hand: create it from the hand
 // template as a child of `button`, keep it as the level's live hand, move it
 // by `offsetY` world units (up is positive); when `flipPicture`, flip its
-// first child's sprite vertically; turn that first child by `pictureAngle`
-// degrees about the axis pointing at the viewer.
+// picture vertically; turn the picture by `pictureAngle` degrees about the
+// axis pointing at the viewer.
 struct HandPlacement {
     BoosterButton button;
     float offsetY;

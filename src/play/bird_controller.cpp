@@ -170,11 +170,11 @@ engine::Routine BirdController::InitPosition(engine::Transform* parent, bool isL
     }
     if (SquaredDistance(transform().position(), target) >= 1e-10f) transform().SetPosition(target);
     SetSortingOrder(perch + 1);
-    // The perch's grandparent is the slot root; its third child is the visual.
+    // The perch's parent is its bough.
     engine::Transform* bough = parent->parent();
-    engine::Transform* root = bough != nullptr ? bough->parent() : nullptr;
-    if (root != nullptr && root->GetChild(2) != nullptr) {
-        view::PlayState(&root->GetChild(2)->gameObject(), "animation");
+    if (const auto* seat =
+            bough != nullptr ? bough->gameObject().GetComponent<BoughController>() : nullptr) {
+        view::PlayState(seat->Visual(), "animation");
     }
     SetTrigger("landing");
 }

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "play/ads_port.h"
 #include "play/board_layout_port.h"
+#include "play/bough_controller.h"
 #include "play/collaborators.h"
 #include "play/event_names.h"
 #include "play/hint_guide.h"
@@ -133,8 +134,9 @@ void BoosterButtons::AddBough(LoadLevel& level) {
     const auto& column = left ? level.boughLeft : level.boughRight;
     const std::size_t slot = static_cast<std::size_t>(level.numBough / 2);
     if (slot >= column.size() || column[slot] == nullptr) return;
-    engine::Transform* root = column[slot]->transform().parent();
-    if (root != nullptr) root->gameObject().SetActive(true);
+    if (auto* bough = column[slot]->GetComponent<play::BoughController>()) {
+        play::view::SetActive(bough->Root(), true);
+    }
     level.isAddBough = true;
     ++level.numBough;
     // A bough that opens a new row moves the board to keep it centred.

@@ -46,7 +46,8 @@ void BoughController::PlayClip(std::string_view name) {
 }
 
 engine::Transform* BoughController::Perch(int index) const {
-    return transform().GetChild(index);
+    if (index < 0 || index >= static_cast<int>(parts.perches.size())) return nullptr;
+    return parts.perches[static_cast<std::size_t>(index)];
 }
 
 BirdController* BoughController::BirdOn(int perchIndex) const {
@@ -56,20 +57,15 @@ BirdController* BoughController::BirdOn(int perchIndex) const {
 }
 
 engine::GameObject* BoughController::Root() const {
-    engine::Transform* root = transform().parent();
-    return root != nullptr ? &root->gameObject() : nullptr;
+    return parts.root;
 }
 
 engine::GameObject* BoughController::Visual() const {
-    engine::Transform* root = transform().parent();
-    engine::Transform* visual = root != nullptr ? root->GetChild(2) : nullptr;
-    return visual != nullptr ? &visual->gameObject() : nullptr;
+    return parts.visual;
 }
 
 engine::GameObject* BoughController::CompletionEffect() const {
-    engine::Transform* root = transform().parent();
-    engine::Transform* effect = root != nullptr ? root->GetChild(3) : nullptr;
-    return effect != nullptr ? &effect->gameObject() : nullptr;
+    return parts.effect;
 }
 
 void BoughController::SetVisualOverride(bool on) {

@@ -4,9 +4,9 @@
 // completed bough off screen. The numbers (top-run snapshot, fullness, the
 // board map updates) come from model::BoughCore.
 //
-// Object structure: this object's children 0..3 are the perches "Slot1".."Slot4"
-// (bottom first), a bird is a perch's first child; the parent (the slot root)
-// has the animated visual as child 2 and the completion effect as child 3.
+// Object structure: the perches, the slot root above this object, the
+// animated visual and the completion effect are its `parts`, filled by the
+// board builder; a bird sits on a perch as its child.
 
 #include <optional>
 #include <string_view>
@@ -16,6 +16,7 @@
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "model/bough_core.h"
+#include "play/bough_parts.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,7 @@ public:
     // boughID (row in the board map), isSelected and loadLevel (the level
     // flow, which receives the moves) are model::BoughCore fields.
     bool isLeft = false;
+    BoughParts parts;
     ScreensPort* uiManager = nullptr;
     AudioPort* audioManager = nullptr;
     BoughController* boughToTransfer = nullptr;
@@ -62,8 +64,8 @@ public:
     engine::Transform* Perch(int index) const;  // 0..3, or nullptr
     BirdController* BirdOn(int perchIndex) const;
     engine::GameObject* Root() const;
-    engine::GameObject* Visual() const;            // root child 2
-    engine::GameObject* CompletionEffect() const;  // root child 3
+    engine::GameObject* Visual() const;
+    engine::GameObject* CompletionEffect() const;
     // The visual's material override (the destination's look while birds land).
     void SetVisualOverride(bool on);
     bool VisualOverrideOn() const;

@@ -2,6 +2,8 @@
 
 #include "play/game_manager.h"
 
+#include <string>
+
 #include "engine/camera.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
@@ -12,7 +14,6 @@
 #include "play/collaborators.h"
 #include "play/hint_guide.h"
 #include "play/load_level.h"
-#include "play/material_override.h"
 #include "play/screen_ratio.h"
 #include "play/screens_port.h"
 
@@ -33,6 +34,17 @@ BoughController* BoughOf(engine::GameObject* object) {
 
 BoughController* SlotBough(const std::vector<engine::GameObject*>& column, std::size_t slot) {
     return slot < column.size() ? BoughOf(column[slot]) : nullptr;
+}
+
+// The bough whose slot root is `root`: what a tap on a collider means.
+BoughController* BoughWithRoot(const LoadLevel& level, const engine::GameObject* root) {
+    for (const auto* column : {&level.boughLeft, &level.boughRight}) {
+        for (engine::GameObject* object : *column) {
+            BoughController* bough = BoughOf(object);
+            if (bough != nullptr && bough->Root() == root) return bough;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -72,18 +84,16 @@ void GameManager::HandleTap(engine::Vector2 screenPosition) {
     const engine::Vector3 point = camera->ScreenToWorld(screenPosition);
     engine::Collider2D* collider = world().physics().OverlapPoint(point.xy());
     if (collider == nullptr) return;
-    engine::GameObject* hit = &collider->gameObject();
-    engine::Transform* first = hit->transform().GetChild(0);
-    BoughController* tapped = first != nullptr ? BoughOf(&first->gameObject()) : nullptr;
+    BoughController* tapped = BoughWithRoot(*loadLevel, &collider->gameObject());
     if (tapped == nullptr) return;
 
     const int level = loadLevel->currentLevel;
     if (level >= 3) {
-        NormalPlay(tapped, hit);
+        NormalPlay(tapped);
     } else if (level == 2) {
-        MarkerTutorial(tapped, hit);
+        MarkerTutorial(tapped);
     } else if (level == 1) {
-        HandTutorial(tapped, hit);
+        HandTutorial(tapped);
     }
 }
 
@@ -118,13 +128,9 @@ bool GameManager::RefusedTakesSelection(BoughController* tapped) {
     return true;
 }
 
-void GameManager::MakeMove(BoughController* to, engine::GameObject* hit) {
+void GameManager::MakeMove(BoughController* to) {
     // The destination's look stays on until the last bird of the move lands.
-    if (engine::Transform* visual = hit->transform().GetChild(2)) {
-        if (auto* highlight = visual->gameObject().GetComponent<MaterialOverride>()) {
-            highlight->SetEnabled(true);
-        }
-    }
+    to->SetVisualOverride(true);
     BoughController* source = firstBough;
     firstBough = nullptr;
     secondBough = nullptr;
@@ -137,7 +143,7 @@ bool GameManager::CanPickUp(const BoughController* bough) {
     return !bough->isEmpty() && !BoughController::IsAwaitingBirds(bough);
 }
 
-void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
+void GameManager::NormalPlay(BoughController* tapped) {
     if (firstBough == nullptr) {
         if (!CanPickUp(tapped)) return;
         Select(tapped);
@@ -149,14 +155,14 @@ void GameManager::NormalPlay(BoughController* tapped, engine::GameObject* hit) {
         return;
     }
     if (RefusedTakesSelection(tapped)) return;
-    MakeMove(tapped, hit);
+    MakeMove(tapped);
     if (loadLevel->currentLevel == 3 && firstMove) {
         loadLevel->InitHand();
         firstMove = false;
     }
 }
 
-void GameManager::MarkerTutorial(BoughController* tapped, engine::GameObject* hit) {
+void GameManager::MarkerTutorial(BoughController* tapped) {
     if (IsZero(addPos)) GetAddPosTutor();
     if (firstBough == nullptr) {
         if (!CanPickUp(tapped)) return;
@@ -181,18 +187,19 @@ void GameManager::MarkerTutorial(BoughController* tapped, engine::GameObject* hi
         return;
     }
     DestroyCheckBough();
-    MakeMove(tapped, hit);
+    MakeMove(tapped);
 }
 
-void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit) {
+void GameManager::HandTutorial(BoughController* tapped) {
     const auto& left = loadLevel->boughLeft;
     const auto& right = loadLevel->boughRight;
     if (firstBough == nullptr) {
         if (!CanPickUp(tapped)) return;
         Select(tapped);
         engine::GameObject* target = nullptr;
-        if (hit->name() == "bough_left1" && !right.empty()) target = right[0];
-        if (hit->name() == "bough_left2" && !left.empty()) target = left[0];
+        const std::string& slot = tapped->Root()->name();
+        if (slot == "bough_left1" && !right.empty()) target = right[0];
+        if (slot == "bough_left2" && !left.empty()) target = left[0];
         if (target != nullptr) {
             loadLevel->HandPositon(&target->transform(), target->transform().position());
         }
@@ -211,7 +218,7 @@ void GameManager::HandTutorial(BoughController* tapped, engine::GameObject* hit)
     const bool firstLesson = !left.empty() && !right.empty() &&
                              &firstBough->gameObject() == left[0] &&
                              &tapped->gameObject() == right[0];
-    MakeMove(tapped, hit);
+    MakeMove(tapped);
     // The first move done, the hand shows the next source.
     if (firstLesson && left.size() > 1 && left[1] != nullptr && !loadLevel->Steps().empty()) {
         loadLevel->GlideHandWhenLanded(&left[1]->transform());

@@ -58,9 +58,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void NormalPlay(BoughController* tapped, engine::GameObject* hit);
-    void MarkerTutorial(BoughController* tapped, engine::GameObject* hit);
-    void HandTutorial(BoughController* tapped, engine::GameObject* hit);
+    void NormalPlay(BoughController* tapped);
+    void MarkerTutorial(BoughController* tapped);
+    void HandTutorial(BoughController* tapped);
     void Select(BoughController* bough);
     void Deselect(BoughController* bough);
     void MoveSelection(BoughController* to);
@@ -69,7 +69,7 @@ private:
     // selection if it can be picked up. True when the birds stay.
     bool RefusedTakesSelection(BoughController* tapped);
     static bool CanPickUp(const BoughController* bough);
-    void MakeMove(BoughController* to, engine::GameObject* hit);
+    void MakeMove(BoughController* to);
     engine::Handle<engine::GameObject> PlaceMarker(BoughController* selected,
                                                    BoughController* examined,
                                                    engine::Vector3 offset);

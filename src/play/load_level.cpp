@@ -190,12 +190,14 @@ void LoadLevel::OnClickNextLevel() {
     view::PlayState(goldBar, "hide_gold_bar");
     LoadLevelData(currentLevel, false);
     ShowUnshownReward();
-    view::SetActive(victory, false);
+    view::SetActive(victory.panel, false);
     if (ScreensPort* screens = Screens()) screens->SetShopButtonSortingOrder(1);
-    // The decorative bird of the victory display sits under the panel's first
-    // child's first child, after the panel's own picture there.
-    engine::GameObject* holder = view::Child(view::Child(victory, 0), 0);
-    if (engine::GameObject* victoryBird = view::Child(holder, 1)) world().Destroy(victoryBird);
+    // The decorative bird of the victory display, the first placed should
+    // there be more, goes; the place's own picture stays.
+    const auto* victoryBird = victory.birdPlace != nullptr
+                                  ? victory.birdPlace->GetComponentInChildren<BirdController>(true)
+                                  : nullptr;
+    if (victoryBird != nullptr) world().Destroy(&victoryBird->gameObject());
 }
 
 void LoadLevel::OnClickReload() {

@@ -25,6 +25,7 @@
 #include "model/level_view.h"
 #include "play/booster_parts.h"
 #include "play/bough_content.h"
+#include "play/victory_parts.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -77,7 +78,6 @@ public:
     BoosterParts hintButton;
     BoosterParts reloadButton;
     BoosterParts undoButton;
-    engine::GameObject* nextLevel = nullptr;  // next-level button of the victory panel
     std::vector<BoughContent> boughContent;
     std::vector<engine::GameObject*> boughLeft;  // bough objects (BoughController), slot 0 first
     std::vector<engine::GameObject*> boughRight;
@@ -87,7 +87,8 @@ public:
     // Where a spent booster asks for its video (not owned; none: it asks nothing).
     RewardedVideos* videos = nullptr;
     std::vector<engine::Template> bird;  // indexed by bird code
-    engine::GameObject* victory = nullptr;
+    // The victory panel, its decorative bird's place and its next-level button.
+    VictoryParts victory;
     engine::Template handPrefab;
     engine::GameObject* spawnCoin = nullptr;
     engine::GameObject* goldBar = nullptr;

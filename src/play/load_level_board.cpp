@@ -21,13 +21,10 @@ namespace play {
 
 namespace {
 
-engine::GameObject* SlotRoot(engine::GameObject* bough) {
-    engine::Transform* root = bough != nullptr ? bough->transform().parent() : nullptr;
-    return root != nullptr ? &root->gameObject() : nullptr;
-}
-
-engine::GameObject* SlotChild(engine::GameObject* bough, int index) {
-    return view::Child(SlotRoot(bough), index);
+engine::GameObject* SlotVisual(const engine::GameObject* boughObject) {
+    const auto* bough =
+        boughObject != nullptr ? boughObject->GetComponent<BoughController>() : nullptr;
+    return bough != nullptr ? bough->Visual() : nullptr;
 }
 
 }  // namespace
@@ -46,15 +43,14 @@ void LoadLevel::InitBough() {
     const auto fill = [this](const std::vector<engine::GameObject*>& column, int used, int parity,
                              bool isLeft) {
         for (int j = 0; j < static_cast<int>(column.size()); ++j) {
-            engine::GameObject* root = SlotRoot(column[static_cast<std::size_t>(j)]);
-            const bool inUse = j < used;
-            view::SetActive(root, inUse);
-            if (!inUse) continue;
-            // An effect or a destination's look cut short by a restart must
-            // not show on the new board.
-            view::SetActive(SlotChild(column[static_cast<std::size_t>(j)], 3), false);
             auto* bough = column[static_cast<std::size_t>(j)]->GetComponent<BoughController>();
+            const bool inUse = j < used;
+            view::SetActive(bough != nullptr ? bough->Root() : nullptr, inUse);
+            if (!inUse) continue;
             if (bough != nullptr) {
+                // An effect or a destination's look cut short by a restart
+                // must not show on the new board.
+                view::SetActive(bough->CompletionEffect(), false);
                 bough->SetVisualOverride(false);
                 bough->isSelected = false;
             }
@@ -74,10 +70,12 @@ void LoadLevel::InitBough() {
 }
 
 void LoadLevel::FillBough(engine::GameObject* boughObject, const model::Bough& bough, bool isFlip) {
-    if (boughObject == nullptr) return;
+    const auto* slot =
+        boughObject != nullptr ? boughObject->GetComponent<BoughController>() : nullptr;
+    if (slot == nullptr) return;
     for (std::size_t k = 0; k < bough.values.size(); ++k) {
         const int code = bough.values[k];
-        engine::Transform* perch = boughObject->transform().GetChild(static_cast<int>(k));
+        engine::Transform* perch = slot->Perch(static_cast<int>(k));
         if (perch == nullptr || code < 0 || static_cast<std::size_t>(code) >= bird.size() ||
             !bird[static_cast<std::size_t>(code)]) {
             continue;
@@ -100,7 +98,7 @@ void LoadLevel::InitBoughType(bool isStart) {
     const BoughContent& skin = boughContent[static_cast<std::size_t>(t)];
     for (std::size_t i = 0; i < 6; ++i) {
         for (const auto* column : {&boughLeft, &boughRight}) {
-            engine::GameObject* visual = i < column->size() ? SlotChild((*column)[i], 2) : nullptr;
+            engine::GameObject* visual = i < column->size() ? SlotVisual((*column)[i]) : nullptr;
             if (visual == nullptr) continue;
             if (auto* rig = visual->GetComponent<RigRenderer>()) rig->dataset = skin.dataset;
             view::SetController(visual, skin.animator);
@@ -122,7 +120,7 @@ void LoadLevel::CheckResolution() {
     const std::size_t slots = std::max(boughLeft.size(), boughRight.size());
     for (std::size_t i = 0; i < slots; ++i) {
         for (const auto* column : {&boughLeft, &boughRight}) {
-            engine::GameObject* visual = i < column->size() ? SlotChild((*column)[i], 2) : nullptr;
+            engine::GameObject* visual = i < column->size() ? SlotVisual((*column)[i]) : nullptr;
             if (visual == nullptr) continue;
             engine::Transform& t = visual->transform();
             t.SetPosition(t.position() - engine::Vector3(0.0f, shift, 0.0f));

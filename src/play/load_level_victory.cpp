@@ -71,8 +71,8 @@ engine::Routine LoadLevel::CompletedLevel() {
 }
 
 engine::Routine LoadLevel::VictoryDisplay() {
-    view::SetActive(nextLevel, false);
-    view::SetActive(victory, true);
+    view::SetActive(victory.next, false);
+    view::SetActive(victory.panel, true);
     view::PlayState(goldBar, "show_gold_bar");
     if (VictoryRollPort* roll = VictoryRoll()) roll->StartRandom();
     const int saved = state::Read(Prefs(), state::Keys::currentGold);
@@ -89,7 +89,7 @@ engine::Routine LoadLevel::VictoryDisplay() {
     unshownReward = 0;
     WriteGold(state::Read(Prefs(), state::Keys::currentGold));
     co_await engine::Wait::Seconds(kPanelStep);
-    view::SetActive(nextLevel, true);
+    view::SetActive(victory.next, true);
 }
 
 // The win and its coins are one change, saved at the win: a game closed
@@ -117,7 +117,7 @@ void LoadLevel::WriteGold(int gold) {
 // The last template is never picked for the panel's bird.
 void LoadLevel::PlaceVictoryBird() {
     if (bird.size() < 2) return;
-    engine::GameObject* holder = view::Child(view::Child(victory, 0), 0);
+    engine::GameObject* holder = victory.birdPlace;
     if (holder == nullptr) return;
     const int index = world().random().Range(0, static_cast<int>(bird.size()) - 1);
     const engine::Template& pick = bird[static_cast<std::size_t>(index)];

@@ -14,17 +14,18 @@ namespace scenes {
 // birds of the left column (flipped) face the middle.
 engine::Template BirdTemplate(const SceneArt& art, int code);
 
-// Root child 2 of a slot: the bough rig of skin 0, mirrored for the right column.
+// A slot's visual (its bough's `parts.visual`): the bough rig of skin 0,
+// mirrored for the right column.
 engine::GameObject* BuildBoughVisual(engine::World& world, engine::Transform& slotRoot,
                                      const SceneArt& art, bool mirrored);
-// Root child 3 of a slot: the completion burst, inactive.
+// A slot's completion effect (`parts.effect`): the burst, inactive.
 engine::GameObject* BuildCompletionEffect(engine::World& world, engine::Transform& slotRoot,
                                           const SceneArt& art);
 
 // The skins of the manifest, skin id order.
 std::vector<play::BoughContent> BoughSkins(const SceneArt& art);
 
-// The hand: its origin is the fingertip, its first child the picture (pointing up).
+// The hand: its origin is the fingertip, under it its one picture (pointing up).
 engine::Template HandTemplate(const SceneArt& art);
 // One light of the trail the hint draws along a flight: a sparkle, over the birds.
 engine::Template TrailLightTemplate(const SceneArt& art);

@@ -27,8 +27,8 @@ std::string SlotName(SlotPlace place) {
     return (place.isLeft ? "bough_left" : "bough_right") + std::to_string(place.slot + 1);
 }
 
-// Slot root: its collider is what taps hit; children in the order the board
-// code relies on: bough (with its perches), an unused child, visual, effect.
+// Slot root: its collider is what taps hit; under it the bough (with its
+// perches), an unused child, the visual and the effect, all the bough's parts.
 engine::GameObject* BuildSlot(engine::World& world, const GameContent& content,
                               const BoardGeometry& g, engine::Transform& board, SlotPlace place) {
     const float side = place.isLeft ? -1.0f : 1.0f;
@@ -45,12 +45,14 @@ engine::GameObject* BuildSlot(engine::World& world, const GameContent& content,
     auto* bough = boughObject->AddComponent<play::BoughController>();
     bough->boughID = 2 * place.slot + (place.isLeft ? 0 : 1);
     bough->isLeft = place.isLeft;
+    bough->parts.root = root;
     const float lift = layout::kPerchLift / g.slotScale;
     for (std::size_t k = 0; k < manifest.perchNames.size(); ++k) {
         engine::GameObject* perch =
             world.CreateObject(manifest.perchNames[k], &boughObject->transform());
         const float along = manifest.perchOffsets[k].x - g.perchMiddle;
         perch->transform().SetLocalPosition({-side * along, lift, 0.0f});
+        if (k < bough->parts.perches.size()) bough->parts.perches[k] = &perch->transform();
     }
 
     world.CreateObject("unused", &root->transform());
@@ -58,10 +60,12 @@ engine::GameObject* BuildSlot(engine::World& world, const GameContent& content,
     engine::GameObject* visual =
         BuildBoughVisual(world, root->transform(), content.art, !place.isLeft);
     visual->transform().SetLocalPosition({side * g.perchMiddle, 0.0f, 0.0f});
+    bough->parts.visual = visual;
 
     engine::GameObject* effect = BuildCompletionEffect(world, root->transform(), content.art);
     const engine::Vector2 anchor = manifest.effectAnchor;
     effect->transform().SetLocalPosition({-side * (anchor.x - g.perchMiddle), anchor.y, 0.0f});
+    bough->parts.effect = effect;
     return boughObject;
 }
 

@@ -81,8 +81,8 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
     engine::GameObject* victory = Popup(world, objects, content, "victory", "victory_close");
     engine::Transform& panel = *victory->transform().GetChild(0);
 
-    // First child of the panel: the bird's place, a world anchor whose first child
-    // is the panel's burst picture; the victory sequence adds the bird after it.
+    // The bird's place: a world anchor holding the panel's burst picture; the
+    // victory sequence puts its decorative bird there too.
     engine::GameObject* place = world.CreateObject("bird_place", &panel);
     objects.victoryBirdPlace = place;
     place->transform().SetPosition(objects.geometry.HudPoint(

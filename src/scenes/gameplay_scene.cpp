@@ -74,7 +74,6 @@ void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePla
     level.hintButton = o.hint;
     level.reloadButton = o.reload;
     level.undoButton = o.undo;
-    level.nextLevel = o.nextLevel;
     level.boughContent = BoughSkins(content.art);
     level.boughLeft = o.boughLeft;
     level.boughRight = o.boughRight;
@@ -88,7 +87,7 @@ void WireLevel(play::LoadLevel& level, const GameContent& content, const GamePla
     for (int code = 0; code < content.art.manifest->birdCount; ++code) {
         level.bird.push_back(BirdTemplate(content.art, code));
     }
-    level.victory = o.victory;
+    level.victory = {.panel = o.victory, .birdPlace = o.victoryBirdPlace, .next = o.nextLevel};
     level.handPrefab = HandTemplate(content.art);
     level.spawnCoin = o.spawnCoin;
     level.goldBar = o.goldBar;

@@ -1,11 +1,14 @@
 #include "scenes/screen_relayout.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/particle_emitter.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "play/bird_controller.h"
+#include "play/bough_controller.h"
 #include "play/game_manager.h"
 #include "play/screen_ratio.h"
 #include "scenes/gameplay_parts.h"
@@ -112,34 +115,39 @@ void ScreenRelayout::PlaceSlots(const BoardGeometry& g) const {
     for (const auto* column : {&boughLeft, &boughRight}) {
         const bool isLeft = column == &boughLeft;
         for (std::size_t slot = 0; slot < column->size(); ++slot) {
-            engine::GameObject* bough = (*column)[slot].Get();
-            engine::Transform* root = bough != nullptr ? bough->transform().parent() : nullptr;
-            if (root == nullptr) continue;
-            // What else hangs on the bough (the tutorial hand) keeps its world
-            // offset from it, not a local one the new scale would stretch.
-            engine::Transform& perches = bough->transform();
-            const int count = std::min(perches.childCount(), static_cast<int>(art.perchOffsets.size()));
-            std::vector<engine::Vector3> riders;
-            for (int k = count; k < perches.childCount(); ++k) {
-                riders.push_back(perches.GetChild(k)->position() - perches.position());
+            engine::GameObject* object = (*column)[slot].Get();
+            const auto* bough =
+                object != nullptr ? object->GetComponent<play::BoughController>() : nullptr;
+            if (bough == nullptr || bough->Root() == nullptr) continue;
+            const play::BoughParts& parts = bough->parts;
+            // What else hangs on the bough (the tutorial hand, the level-2
+            // markers) keeps its world offset from it, not a local one the
+            // new scale would stretch.
+            engine::Transform& boughTransform = object->transform();
+            std::vector<std::pair<engine::Transform*, engine::Vector3>> riders;
+            for (int k = 0; k < boughTransform.childCount(); ++k) {
+                engine::Transform* child = boughTransform.GetChild(k);
+                if (std::find(parts.perches.begin(), parts.perches.end(), child) ==
+                    parts.perches.end()) {
+                    riders.emplace_back(child, child->position() - boughTransform.position());
+                }
             }
-            root->SetLocalPosition({isLeft ? g.leftRootX : g.rightRootX,
-                                    g.RowY(static_cast<int>(slot)), 0.0f});
-            root->SetLocalScale({g.slotScale, g.slotScale, 1.0f});
+            engine::Transform& root = parts.root->transform();
+            root.SetLocalPosition(
+                {isLeft ? g.leftRootX : g.rightRootX, g.RowY(static_cast<int>(slot)), 0.0f});
+            root.SetLocalScale({g.slotScale, g.slotScale, 1.0f});
             const float lift = layout::kPerchLift / g.slotScale;
-            // The perches are the bough's first children.
-            for (int k = 0; k < count; ++k) {
-                engine::Transform* perch = perches.GetChild(k);
+            for (engine::Transform* perch : parts.perches) {
+                if (perch == nullptr) continue;
                 const engine::Vector3 at = perch->localPosition();
                 perch->SetLocalPosition({at.x, lift, at.z});
             }
-            for (int k = count; k < perches.childCount(); ++k) {
-                perches.GetChild(k)->SetPosition(perches.position() +
-                                                 riders[static_cast<std::size_t>(k - count)]);
-            }
-            if (engine::Transform* visual = root->GetChild(2)) {
-                const engine::Vector3 at = visual->localPosition();
-                visual->SetLocalPosition({at.x, -shift / g.slotScale, at.z});
+            for (const auto& [rider, offset] : riders)
+                rider->SetPosition(boughTransform.position() + offset);
+            if (parts.visual != nullptr) {
+                engine::Transform& visual = parts.visual->transform();
+                const engine::Vector3 at = visual.localPosition();
+                visual.SetLocalPosition({at.x, -shift / g.slotScale, at.z});
             }
         }
     }

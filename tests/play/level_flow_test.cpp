@@ -97,7 +97,7 @@ TEST_F(LevelFlowTest, NextLevelLogsItsEventsAndClearsTheVictoryPanel) {
     level->isAddBough = true;
     WinLevel();
     ASSERT_TRUE(victory->activeSelf());
-    engine::Transform* holder = victory->transform().GetChild(0)->GetChild(0);
+    engine::Transform* holder = &victoryBirdPlace->transform();
     ASSERT_EQ(holder->childCount(), 2);  // the panel's picture and the decorative bird
     EXPECT_EQ(holder->GetChild(1)->localScale(), engine::Vector3(0.035f, 0.045f, 1.0f));
 

@@ -123,12 +123,16 @@ engine::GameObject* PlaySceneTest::BuildSlot(bool isLeft, int slot) {
     auto* bough = boughObject->AddComponent<BoughController>();
     bough->boughID = 2 * slot + (isLeft ? 0 : 1);
     bough->isLeft = isLeft;
+    bough->parts.root = root;
     for (int k = 0; k < 4; ++k) {
         const std::string perch = "Slot" + std::to_string(k + 1);
-        Child(world, perch.c_str(), &boughObject->transform(), {side * PerchX(k), 0.0f, 0.0f});
+        bough->parts.perches[static_cast<std::size_t>(k)] =
+            &Child(world, perch.c_str(), &boughObject->transform(), {side * PerchX(k), 0.0f, 0.0f})
+                 ->transform();
     }
     Child(world, "shadow", &root->transform());
     engine::GameObject* visual = Child(world, "visual", &root->transform());
+    bough->parts.visual = visual;
     visual->AddComponent<RigRenderer>()->dataset = "bough/natural";
     visual->AddComponent<engine::Animator>()->SetController(BoughStates("natural"));
     engine::GameObject* halo = Child(world, "halo", &visual->transform());
@@ -139,6 +143,7 @@ engine::GameObject* PlaySceneTest::BuildSlot(bool isLeft, int slot) {
     engine::GameObject* effect = Child(world, "burst", &root->transform());
     effect->AddComponent<RigRenderer>()->dataset = "bough/burst";
     effect->SetActive(false);
+    bough->parts.effect = effect;
     return boughObject;
 }
 
@@ -188,7 +193,8 @@ void PlaySceneTest::BuildUi() {
 
     victory = Child(world, "victory", c);
     engine::GameObject* frame = Child(world, "frame", &victory->transform());
-    Child(world, "picture", &Child(world, "holder", &frame->transform())->transform());
+    victoryBirdPlace = Child(world, "holder", &frame->transform());
+    Child(world, "picture", &victoryBirdPlace->transform());
     nextLevel = ButtonObject("next", &victory->transform(), {});
     victory->SetActive(false);
     goldBar = Child(world, "gold_bar", c);
@@ -231,8 +237,7 @@ void PlaySceneTest::BuildOnly(int startLevel, const std::vector<LevelRecord>& le
     level->hintButton = boosters.hint;
     level->addBoughButton = boosters.addBough;
     level->reloadButton = boosters.reload;
-    level->victory = victory;
-    level->nextLevel = nextLevel;
+    level->victory = {.panel = victory, .birdPlace = victoryBirdPlace, .next = nextLevel};
     level->spawnCoin = spawnCoin;
     level->goldBar = goldBar;
     level->levelLabel = levelLabel;

@@ -91,6 +91,7 @@ protected:
         BoosterParts undo, hint, addBough, reload;
     } boosters;
     engine::GameObject* victory = nullptr;
+    engine::GameObject* victoryBirdPlace = nullptr;
     engine::GameObject* nextLevel = nullptr;
     engine::GameObject* spawnCoin = nullptr;
     engine::GameObject* goldBar = nullptr;

@@ -113,9 +113,9 @@ TEST_F(GamePlayTapTest, TheReloadButtonRestartsTheSameLevel) {
 TEST_F(GamePlayTapTest, TheNextLevelButtonOfTheVictoryPanelMovesOn) {
     Start(3, 3);
     state::Write(prefs, state::Keys::currentLevel, kLevel + 1);  // as a win saves it
-    Level().victory->SetActive(true);
+    Level().victory.panel->SetActive(true);
     ASSERT_TRUE(Press("next"));
-    EXPECT_FALSE(Level().victory->activeSelf());
+    EXPECT_FALSE(Level().victory.panel->activeSelf());
     EXPECT_EQ(std::string(play::view::GetText(Level().levelLabel)), "LEVEL 7");
     EXPECT_TRUE(Logged("BTN_NEXT"));
     EXPECT_TRUE(Logged("PLAY_LEVEL_007"));
@@ -124,7 +124,7 @@ TEST_F(GamePlayTapTest, TheNextLevelButtonOfTheVictoryPanelMovesOn) {
 // No rewarded video exists here: the bonus press asks for one and pays nothing.
 TEST_F(GamePlayTapTest, TheVictoryBonusAsksForAVideoWorthItsLabel) {
     Start(3, 3);
-    Level().victory->SetActive(true);
+    Level().victory.panel->SetActive(true);
     RunFrames(1);
     ASSERT_TRUE(Press("doublecoin"));
     EXPECT_TRUE(Logged("WIN_BTN_REWARD"));
@@ -162,7 +162,7 @@ TEST_F(GamePlayTapTest, OnLevelOneTheHandFollowsTheFirstChoice) {
 // While the victory panel is up it covers the board: a tap there moves nothing.
 TEST_F(GamePlayTapTest, TheVictoryPanelStopsTapsOnTheBoard) {
     Start(3, 3);
-    Level().victory->SetActive(true);
+    Level().victory.panel->SetActive(true);
     RunFrames(1);
     TapAMove();
     EXPECT_TRUE(Level().Steps().empty());

@@ -1,15 +1,19 @@
-// The authored playing scene has the names, child order and identifiers the
-// board code finds its objects by.
+// The authored playing scene fills every part its controllers hold by name
+// with the object of that name, and gives the boughs their identifiers.
 
 #include <string>
 
+#include "engine/collider2d.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "play/bird_controller.h"
 #include "play/bough_controller.h"
 #include "play/load_level.h"
+#include "play/material_override.h"
 #include "play/view_calls.h"
 #include "scene_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace scenes::testing {
 namespace {
@@ -22,7 +26,21 @@ protected:
     }
 };
 
-TEST_F(GamePlayStructureTest, SlotsCarryTheirRowAndFourPerchesInOrder) {
+// A part the object has is filled with the object of its name under it;
+// a part it does not have stays empty.
+void ExpectPart(const engine::GameObject* part, const char* name, const engine::GameObject* on,
+                bool has) {
+    if (!has) {
+        EXPECT_EQ(part, nullptr) << name << " on " << on->name();
+        return;
+    }
+    ASSERT_NE(part, nullptr) << name << " on " << on->name();
+    EXPECT_EQ(part->name(), name);
+    EXPECT_TRUE(part->transform().IsChildOf(on->transform())) << name << " on " << on->name();
+}
+
+// Every bough part is filled with the object of its name in its own slot.
+TEST_F(GamePlayStructureTest, SlotsCarryTheirRowAndTheirBoughsParts) {
     for (int slot = 0; slot < 6; ++slot) {
         for (bool left : {true, false}) {
             const auto& column = left ? Level().boughLeft : Level().boughRight;
@@ -30,29 +48,36 @@ TEST_F(GamePlayStructureTest, SlotsCarryTheirRowAndFourPerchesInOrder) {
             auto* bough = boughObject->GetComponent<play::BoughController>();
             ASSERT_NE(bough, nullptr);
             EXPECT_EQ(bough->boughID, 2 * slot + (left ? 0 : 1));
-            engine::Transform* root = boughObject->transform().parent();
-            ASSERT_NE(root, nullptr);
-            EXPECT_EQ(root->GetChild(0), &boughObject->transform()) << "the bough is child 0";
-            EXPECT_EQ(root->childCount(), 4);
-            for (int k = 0; k < 4; ++k) {
-                EXPECT_EQ(boughObject->transform().GetChild(k)->gameObject().name(),
-                          "Slot" + std::to_string(k + 1));
+            const play::BoughParts& parts = bough->parts;
+            ASSERT_NE(parts.root, nullptr);
+            EXPECT_EQ(parts.root->name(),
+                      (left ? "bough_left" : "bough_right") + std::to_string(slot + 1));
+            EXPECT_EQ(boughObject->transform().parent(), &parts.root->transform());
+            EXPECT_NE(parts.root->GetComponent<engine::Collider2D>(), nullptr) << "taps hit it";
+            for (std::size_t k = 0; k < parts.perches.size(); ++k) {
+                ASSERT_NE(parts.perches[k], nullptr);
+                EXPECT_EQ(parts.perches[k]->gameObject().name(), "Slot" + std::to_string(k + 1));
+                EXPECT_EQ(parts.perches[k]->parent(), &boughObject->transform());
             }
-            EXPECT_EQ(bough->Visual(), &root->GetChild(2)->gameObject());
-            EXPECT_EQ(bough->CompletionEffect(), &root->GetChild(3)->gameObject());
+            ASSERT_NE(parts.visual, nullptr);
+            ExpectPart(parts.visual, "visual", parts.root, true);
+            EXPECT_NE(parts.visual->GetComponent<play::MaterialOverride>(), nullptr);
+            ASSERT_NE(parts.effect, nullptr);
+            ExpectPart(parts.effect, "finish 1", parts.root, true);
+            EXPECT_FALSE(parts.effect->activeSelf());
         }
     }
 }
 
 TEST_F(GamePlayStructureTest, LeftColumnLiesLeftOfTheMiddleAndPerchesRunInward) {
     for (int slot = 0; slot < 6; ++slot) {
-        engine::Transform& left = Level().boughLeft[static_cast<std::size_t>(slot)]->transform();
-        engine::Transform& right = Level().boughRight[static_cast<std::size_t>(slot)]->transform();
-        EXPECT_LT(left.GetChild(3)->position().x, 0.0f);
-        EXPECT_GT(right.GetChild(3)->position().x, 0.0f);
+        const auto& left = Bough(2 * slot)->parts.perches;
+        const auto& right = Bough(2 * slot + 1)->parts.perches;
+        EXPECT_LT(left[3]->position().x, 0.0f);
+        EXPECT_GT(right[3]->position().x, 0.0f);
         // Slot1 is the outer perch, Slot4 the one nearest the middle.
-        EXPECT_LT(left.GetChild(0)->position().x, left.GetChild(3)->position().x);
-        EXPECT_GT(right.GetChild(0)->position().x, right.GetChild(3)->position().x);
+        EXPECT_LT(left[0]->position().x, left[3]->position().x);
+        EXPECT_GT(right[0]->position().x, right[3]->position().x);
     }
 }
 
@@ -65,19 +90,6 @@ TEST_F(GamePlayStructureTest, NamedObjectsTheTutorialsAndFlightsLookFor) {
     EXPECT_EQ(first, SlotRoot(0));
     EXPECT_EQ(second, SlotRoot(2));
     EXPECT_EQ(Level().parentOutScreen, &world->Find("out_screen")->transform());
-}
-
-// A part the button has is filled with the object of its name on that
-// button; a part it does not have stays empty.
-void ExpectPart(const engine::GameObject* part, const char* name, const engine::GameObject* on,
-                bool has) {
-    if (!has) {
-        EXPECT_EQ(part, nullptr) << name << " on " << on->name();
-        return;
-    }
-    ASSERT_NE(part, nullptr) << name << " on " << on->name();
-    EXPECT_EQ(part->name(), name);
-    EXPECT_TRUE(part->transform().IsChildOf(on->transform())) << name << " on " << on->name();
 }
 
 TEST_F(GamePlayStructureTest, BoosterPartsAreTheBadgeCountAndMarkerOfTheirButton) {
@@ -103,17 +115,21 @@ TEST_F(GamePlayStructureTest, BoosterPartsAreTheBadgeCountAndMarkerOfTheirButton
         }
         ExpectPart(b.booster.adMarker, "watch_ad", b.booster.button, b.marked);
     }
-    EXPECT_NE(Level().nextLevel->GetComponent<engine::Button>(), nullptr);
 }
 
-TEST_F(GamePlayStructureTest, VictoryPanelHoldsTheBirdPlaceUnderItsFirstChild) {
-    engine::GameObject* victory = Level().victory;
-    ASSERT_NE(victory, nullptr);
-    EXPECT_FALSE(victory->activeSelf());
-    engine::Transform* place = victory->transform().GetChild(0)->GetChild(0);
-    ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->childCount(), 1) << "only the panel's picture before a win";
-    EXPECT_TRUE(Level().nextLevel->transform().IsChildOf(victory->transform()));
+TEST_F(GamePlayStructureTest, VictoryPartsAreTheBirdPlaceAndNextButtonOfThePanel) {
+    const play::VictoryParts& victory = Level().victory;
+    ASSERT_NE(victory.panel, nullptr);
+    EXPECT_EQ(victory.panel->name(), "victory");
+    EXPECT_FALSE(victory.panel->activeSelf());
+    EXPECT_EQ(ui::UIManager::instance->victory, victory.panel) << "the screens' popup";
+    ExpectPart(victory.birdPlace, "bird_place", victory.panel, true);
+    ASSERT_NE(victory.birdPlace, nullptr);
+    EXPECT_EQ(victory.birdPlace->GetComponentInChildren<play::BirdController>(true), nullptr)
+        << "no bird before a win";
+    ExpectPart(victory.next, "next", victory.panel, true);
+    ASSERT_NE(victory.next, nullptr);
+    EXPECT_NE(victory.next->GetComponent<engine::Button>(), nullptr);
 }
 
 TEST_F(GamePlayStructureTest, EveryEditorFieldOfTheLevelFlowIsWired) {

@@ -164,7 +164,7 @@ TEST_F(ShowTheWayTest, HintAfterHintWinsALevelInTheFewestMoves) {
         const auto board = model::HintPlanner::PlayerBoard(model::LevelRefs::map, Level().numBough);
         const std::size_t fewest = model::search::Solve(board).moves.size();
         std::size_t presses = 0;
-        while (!play::view::IsActive(Level().victory) && presses <= fewest) {
+        while (!play::view::IsActive(Level().victory.panel) && presses <= fewest) {
             ASSERT_TRUE(play::view::IsInteractable(Level().hintButton.button))
                 << "after " << presses;
             ASSERT_TRUE(engine::TapControl(*world, "hint"));
@@ -172,7 +172,7 @@ TEST_F(ShowTheWayTest, HintAfterHintWinsALevelInTheFewestMoves) {
             RunFrames(1);
             Settle();
         }
-        EXPECT_TRUE(play::view::IsActive(Level().victory));
+        EXPECT_TRUE(play::view::IsActive(Level().victory.panel));
         EXPECT_EQ(presses, fewest);
     }
 }
