@@ -52,6 +52,9 @@ engine::Routine LoadLevel::CompletedLevel() {
     }
     if (audio != nullptr) audio->PlayClip("victory");
     DestroyAllBird();
+    // A lesson's hand points at a board that is gone; left, it would show
+    // through the panel's backdrop.
+    DestroyHand();
 
     if (currentLevel >= kFirstRatedLevel) {
         if (screens != nullptr && currentLevel == screens->levelShowRate() &&

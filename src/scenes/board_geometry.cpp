@@ -34,7 +34,11 @@ engine::Vector3 BoardGeometry::HudPoint(engine::Vector2 anchor, engine::Vector2 
 }
 
 float BoardGeometry::BackgroundScale() const {
-    return std::max(1.0f, 2.0f * halfWidth / layout::kBackgroundSize.x);
+    // A pixel over every edge: the picture's own anti-aliased border would
+    // otherwise let the camera's clear colour through as a light line.
+    const float over = pixelsPerUnit > 0.0f ? 2.0f / pixelsPerUnit : 0.0f;
+    return std::max((2.0f * layout::kCameraHalfHeight + over) / layout::kBackgroundSize.y,
+                    (2.0f * halfWidth + over) / layout::kBackgroundSize.x);
 }
 
 BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art,

@@ -81,7 +81,9 @@ void BuildGoldBar(engine::World& world, const GameContent& content, GamePlayObje
     engine::GameObject* bar = Element(world, hud, "gold_bar", layout::kTopRight,
                                       layout::kGoldBarPosition, layout::kGoldBarSize);
     NestedCanvas(*bar, layout::kGoldBarOrder);
-    Picture(*bar, content.art.Ui("ui/wallet/gold_bar"));
+    engine::Image* picture = Picture(*bar, content.art.Ui("ui/wallet/gold_bar"));
+    picture->preserveAspect = true;
+    picture->nativeSize = layout::kGoldBarPicture;
     ButtonOn(*bar, nullptr);
     bar->AddComponent<engine::Animator>()->SetController(GoldBarController());
     const int gold =

@@ -8,6 +8,7 @@
 #include "economy/victory_bonus.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "play/booster_buttons.h"
 #include "play/bough_controller.h"
@@ -17,8 +18,9 @@
 #include "play/view_calls.h"
 #include "scenes/board_templates.h"
 #include "scenes/gameplay_parts.h"
-#include "scenes/reward_routing.h"
+#include "scenes/hide_when_covered.h"
 #include "scenes/layout.h"
+#include "scenes/reward_routing.h"
 #include "scenes/screen_relayout.h"
 #include "scenes/services_object.h"
 #include "scenes/shop_panel.h"
@@ -232,6 +234,14 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     WireRating(content, objects);
     economy::VictoryBonus* bonus = WireVictoryBonus(*level, objects);
     screens->shop = BuildShopPanel(world, content, objects, *screens, &AdvertVideos());
+    // The level label steps aside for a panel laid over it.
+    engine::GameObject& pill = objects.levelLabel->transform().parent()->gameObject();
+    auto* covered = pill.AddComponent<HideWhenCovered>();
+    covered->group = pill.AddComponent<engine::CanvasGroup>();
+    for (engine::GameObject* panel :
+         {objects.setting, objects.noInternet, objects.rateUS, objects.victory, screens->shop}) {
+        if (panel != nullptr) covered->panels.emplace_back(panel);
+    }
     auto* routing = flowObject->AddComponent<RewardRouting>();
     routing->level = level;
     routing->bonus = bonus;

@@ -82,11 +82,13 @@ inline constexpr Vector2 kSettingsPosition{105.0f, -125.0f};
 inline constexpr Vector2 kShopPosition{-105.0f, -125.0f};
 inline constexpr Vector2 kCornerButtonSize{130.0f, 130.0f};
 inline constexpr Vector2 kHideUiPosition{95.0f, -272.0f};
-inline constexpr Vector2 kHideUiSize{120.0f, 120.0f};  // a 48 dp target at least
+inline constexpr Vector2 kHideUiSize{130.0f, 130.0f};  // a 48 dp target
 inline constexpr Vector2 kAttentionPosition{42.0f, 42.0f};
 inline constexpr Vector2 kAttentionSize{48.0f, 48.0f};
 inline constexpr Vector2 kGoldBarPosition{-355.0f, -125.0f};
-inline constexpr Vector2 kGoldBarSize{300.0f, 90.0f};
+// The bar is drawn at its picture's shape inside a taller tap target.
+inline constexpr Vector2 kGoldBarSize{320.0f, 130.0f};
+inline constexpr Vector2 kGoldBarPicture{320.0f, 96.0f};
 inline constexpr Vector2 kGoldTextPosition{28.0f, 2.0f};  // right of the coin on the bar
 inline constexpr Vector2 kGoldTextSize{200.0f, 70.0f};
 inline constexpr float kGoldFontSize = 50.0f;
@@ -136,7 +138,7 @@ inline constexpr Vector2 kWideButtonSize{480.0f, 150.0f};
 inline constexpr Vector2 kBonusTextPosition{70.0f, 4.0f};  // right of the video icon
 inline constexpr float kButtonFontSize = 58.0f;
 inline constexpr Vector2 kCloseButtonPosition{400.0f, 480.0f};
-inline constexpr Vector2 kCloseButtonSize{130.0f, 130.0f};  // a 48 dp target at least
+inline constexpr Vector2 kCloseButtonSize{130.0f, 130.0f};  // a 48 dp target
 inline constexpr Vector2 kRateStarsPosition{0.0f, 90.0f};
 inline constexpr Vector2 kStarSize{130.0f, 130.0f};
 inline constexpr float kStarSpacing = 150.0f;

@@ -1,5 +1,6 @@
-// The settings panel (five switches, the privacy page, the developer level
-// field of the ad-free build), the no-internet panel and the banner's place.
+// The settings panel (five switches, the privacy page, the keyboard's keys,
+// the developer level field of the ad-free build), the no-internet panel and
+// the banner's place.
 
 #include <array>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "scenes/board_templates.h"
+#include "scenes/fit_panel_canvas.h"
 #include "scenes/gameplay_parts.h"
+#include "scenes/hide_while_shown.h"
 #include "scenes/layout.h"
 #include "scenes/panel_parts.h"
 #include "scenes/screens_layout.h"
@@ -45,15 +48,52 @@ constexpr std::array<SwitchRow, 5> kRows{{
     {services::SwitchEffect::darkTheme, "Dark theme", "ui/icon/dark_theme", "ui/icon/light_theme"},
 }};
 
-// The keyboard's keys in the window, each the same as a tap on its control.
-constexpr std::array<const char*, 3> kKeys{{
-    "Keys: U undo   H hint   B extra bough",
-    "R restart   M music   Esc close",
-    "Enter next   F11 full screen",
+// The keyboard's keys in the window, each the same as a tap on its control:
+// two columns of four.
+struct KeyLine {
+    const char* key;
+    const char* action;
+};
+constexpr std::array<std::array<KeyLine, 4>, 2> kKeys{{
+    {{{"Ctrl+Z, U", "undo"}, {"H", "hint"}, {"B", "extra bough"}, {"Enter, Space", "next"}}},
+    {{{"R", "restart"}, {"M", "music"}, {"Esc", "close"}, {"F11", "full screen"}}},
 }};
 
+// Where the card's parts go, from its top edge down; y() turns a distance from
+// the top into the y from the card's centre the elements are placed by.
+struct SettingsPlan {
+    explicit SettingsPlan(bool developerField) {
+        rowsEnd = sl::kFirstRowFromTop + 4.0f * sl::kRowPitch + sl::kSwitchSize.y * 0.5f;
+        firstButton = rowsEnd + sl::kButtonsGap + sl::kPanelButtonSize.y * 0.5f;
+        const float lastButton =
+            firstButton + static_cast<float>(kButtons - 1) * sl::kPanelButtonPitch;
+        firstKeys = lastButton + sl::kPanelButtonSize.y * 0.5f + sl::kKeysGap;
+        float end = firstKeys + 3.0f * sl::kKeysPitch + sl::kKeysLineHeight * 0.5f;
+        if (developerField) {
+            developer = end + sl::kDeveloperGap + sl::kDeveloperFieldSize.y * 0.5f;
+            end = developer + sl::kDeveloperFieldSize.y * 0.5f;
+        }
+        height = end + sl::kSettingsBottomMargin;
+    }
+    float y(float fromTop) const { return height * 0.5f - fromTop; }
+    float Row(int i) const {
+        return y(sl::kFirstRowFromTop + static_cast<float>(i) * sl::kRowPitch);
+    }
+    float Button(int i) const {
+        return y(firstButton + static_cast<float>(i) * sl::kPanelButtonPitch);
+    }
+    float Keys(int line) const { return y(firstKeys + static_cast<float>(line) * sl::kKeysPitch); }
+
+    static constexpr int kButtons = 1;
+    float rowsEnd = 0.0f;
+    float firstButton = 0.0f;
+    float firstKeys = 0.0f;
+    float developer = 0.0f;
+    float height = 0.0f;
+};
+
 engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& content,
-                                   const GamePlayObjects& objects, engine::Transform& card,
+                                   const BoardGeometry& panel, engine::Transform& card,
                                    const SwitchRow& row, float y) {
     const std::string name(services::SwitchSettingFor(row.effect).name);
     engine::GameObject* icon =
@@ -72,7 +112,8 @@ engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& cont
     Picture(*object, content.art.Ui("ui/switch/off"));
     ButtonOn(*object, nullptr);
     // The hint hand hangs under the switch where it is drawn.
-    PlaceInWorld(*object, objects.geometry.HudPoint(layout::kCentre, layout::kPanelPosition + at));
+    PlaceInWorld(*object,
+                 panel.HudPoint(layout::kCentre, engine::Vector2{0.0f, sl::kSettingsCardY} + at));
     auto* control = object->AddComponent<services::Switch>();
     control->name = name;
     control->spriteOn = content.art.Ui("ui/switch/on");
@@ -86,18 +127,40 @@ engine::GameObject* BuildSwitchRow(engine::World& world, const GameContent& cont
     return object;
 }
 
+void BuildKeys(engine::World& world, engine::Transform& card, const SettingsPlan& plan) {
+    for (std::size_t column = 0; column < kKeys.size(); ++column) {
+        const float end = sl::kKeyColumnKeyEnd[column];
+        const float keyWidth = sl::kKeyColumnKeyWidth[column];
+        const float actionWidth = sl::kKeyColumnActionWidth[column];
+        for (std::size_t line = 0; line < kKeys[column].size(); ++line) {
+            const float y = plan.Keys(static_cast<int>(line));
+            const KeyLine& k = kKeys[column][line];
+            Label(world, card, "key", k.key, sl::kKeysFontSize, layout::kPanelText,
+                  {end - keyWidth * 0.5f, y}, {keyWidth, sl::kKeysLineHeight})
+                ->alignment = engine::TextAlign::Right;
+            engine::Text* action =
+                Label(world, card, "key_action", k.action, sl::kKeysFontSize, layout::kPanelText,
+                      {end + sl::kKeyActionGap + actionWidth * 0.5f, y},
+                      {actionWidth, sl::kKeysLineHeight});
+            action->alignment = engine::TextAlign::Left;
+            action->font = "Medium";
+        }
+    }
+}
+
 // Shown only in the ad-free build (HackLV hides it otherwise). A tap takes the
 // level number from the clipboard; scripts type it with type-level.
 engine::GameObject* BuildDeveloperField(engine::World& world, const GameContent& content,
-                                        engine::Transform& card) {
+                                        engine::Transform& card, const SettingsPlan& plan) {
     engine::GameObject* field = Element(world, card, "developer_level", layout::kCentre,
-                                        sl::kDeveloperFieldPosition, sl::kDeveloperFieldSize);
+                                        {0.0f, plan.y(plan.developer)}, sl::kDeveloperFieldSize);
     Picture(*field, content.art.Ui("ui/panel/level_pill"));
     ButtonOn(*field, nullptr);
     engine::Text* text = Label(world, field->transform(), "text", "LEVEL?", sl::kDeveloperFontSize,
-                               layout::kTextWhite);
+                               layout::kTextWhite, {0.0f, 2.0f}, layout::kLevelTextSize);
     text->outlineWidth = layout::kOutlineWidth;
     text->outlineColor = layout::kTextOutline;
+    text->shrinkToFit = true;
     auto* hack = field->AddComponent<ui::HackLV>();
     hack->noAds = content.settings.noAds;
     hack->text = text;
@@ -107,29 +170,34 @@ engine::GameObject* BuildDeveloperField(engine::World& world, const GameContent&
 
 void BuildSettings(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     engine::GameObject* setting = Popup(world, objects, content, "setting", "setting_pop_close");
+    setting->AddComponent<FitPanelCanvas>()->canvas = setting->GetComponent<engine::Canvas>();
+    // The switches' hint hand is a world object: it goes where the fitted panel draws.
+    BoardGeometry panel = objects.geometry;
+    panel.uiScale = FitPanelCanvas::Scale(panel.screen);
+    const SettingsPlan plan(content.settings.noAds);
     engine::Transform& card = *setting->transform().GetChild(0);
     // Placed at the card's rest size; its opening pop has already scaled it.
     card.SetLocalScale(engine::Vector3::One());
-    card.gameObject().GetComponent<engine::UIRect>()->sizeDelta = sl::kSettingsCardSize;
-    TitleRibbon(world, content, card, "SETTINGS")->GetComponent<engine::UIRect>()->anchoredPosition =
-        sl::kSettingsRibbonPosition;
+    auto* cardRect = card.gameObject().GetComponent<engine::UIRect>();
+    cardRect->sizeDelta = {sl::kSettingsCardWidth, plan.height};
+    cardRect->anchoredPosition = {0.0f, sl::kSettingsCardY};
+    const float top = plan.y(sl::kSettingsRibbonFromTop);
+    TitleRibbon(world, content, card, "SETTINGS")
+        ->GetComponent<engine::UIRect>()
+        ->anchoredPosition = {0.0f, top};
     objects.settingClose = CloseButton(world, content, card, "close-setting");
-    objects.settingClose->GetComponent<engine::UIRect>()->anchoredPosition =
-        sl::kSettingsClosePosition;
+    objects.settingClose->GetComponent<engine::UIRect>()->anchoredPosition = {sl::kSettingsCloseX,
+                                                                              top};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const float y = sl::kFirstRowY - static_cast<float>(i) * sl::kRowPitch;
-        objects.switches.push_back(BuildSwitchRow(world, content, objects, card, kRows[i], y));
+        objects.switches.push_back(
+            BuildSwitchRow(world, content, panel, card, kRows[i], plan.Row(static_cast<int>(i))));
     }
     objects.privacy = WideButton(world, content, card, "privacy", "ui/button/blue",
-                                 sl::kPrivacyPosition, "PRIVACY POLICY");
-    objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPrivacyFontSize;
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const float y = sl::kKeysFirstY - static_cast<float>(i) * sl::kKeysPitch;
-        Label(world, card, "keys", kKeys[i], sl::kKeysFontSize, layout::kPanelText, {sl::kKeysX, y},
-              sl::kKeysSize)
-            ->alignment = engine::TextAlign::Left;
-    }
-    objects.developerField = BuildDeveloperField(world, content, card);
+                                 {0.0f, plan.Button(0)}, "PRIVACY POLICY");
+    objects.privacy->GetComponent<engine::UIRect>()->sizeDelta = sl::kPanelButtonSize;
+    objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPanelButtonFontSize;
+    BuildKeys(world, card, plan);
+    objects.developerField = BuildDeveloperField(world, content, card, plan);
     objects.setting = setting;
     setting->SetActive(false);
 }
@@ -148,13 +216,17 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
     engine::GameObject* icon = Element(world, card, "icon", layout::kCentre,
                                        sl::kNoInternetIconPosition, sl::kNoInternetIconSize);
     Picture(*icon, content.art.Ui("ui/icon/no_internet"));
-    Label(world, card, "message", "Check your connection and try again.", sl::kNoInternetFontSize,
+    Label(world, card, "message", "Check your connection\nand try again.", sl::kNoInternetFontSize,
           layout::kPanelText, sl::kNoInternetTextPosition, sl::kNoInternetTextSize);
     engine::GameObject* cross = CloseButton(world, content, card, "close-nointernet");
     cross->GetComponent<engine::UIRect>()->anchoredPosition = sl::kSmallClosePosition;
     engine::GameObject* ok = WideButton(world, content, card, "ok-nointernet", "ui/button/green",
                                         sl::kNoInternetButtonPosition, "OK");
     objects.noInternetClose = {cross, ok};
+    // Called up from the settings panel: its card steps aside meanwhile.
+    panel->AddComponent<HideWhileShown>()->covered.push_back(
+        &objects.setting->transform().GetChild(0)->gameObject());
+    panel->AddComponent<FitPanelCanvas>()->canvas = panel->GetComponent<engine::Canvas>();
     objects.noInternet = panel;
     panel->SetActive(false);
 }

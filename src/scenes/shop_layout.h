@@ -47,8 +47,11 @@ inline constexpr float kGiftFontSize = 58.0f;
 inline constexpr float kStatusFontSize = 38.0f;
 
 // --- the dark-theme switch ----------------------------------------------------
-inline constexpr Vector2 kDarkIconPosition{350.0f, 665.0f};
+inline constexpr Vector2 kDarkIconPosition{285.0f, 665.0f};
 inline constexpr Vector2 kDarkIconSize{80.0f, 80.0f};
+inline constexpr Vector2 kDarkLabelPosition{405.0f, 665.0f};  // right of the icon
+inline constexpr Vector2 kDarkLabelSize{140.0f, 60.0f};
+inline constexpr float kDarkLabelFontSize = 38.0f;
 inline constexpr Vector2 kDarkSwitchPosition{350.0f, 550.0f};
 inline constexpr Vector2 kDarkSwitchSize{260.0f, 130.0f};
 
@@ -88,9 +91,8 @@ inline constexpr Vector2 kBoughButtonSize{290.0f, 136.0f};
 inline constexpr Vector2 kThemeButtonSize{182.0f, 136.0f};
 inline constexpr float kPriceIconShare = 0.3f;  // of the button's width, on its left
 inline constexpr float kPriceFontSize = 40.0f;
-inline constexpr float kWatchFontSize = 30.0f;
-inline constexpr float kNarrowIconShare = 0.22f;
-inline constexpr float kNarrowWatchFontSize = 25.0f;
+inline constexpr float kWatchFontSize = 34.0f;
+inline constexpr float kNarrowWatchFontSize = 30.0f;
 inline constexpr float kStateFontSize = 38.0f;
 
 inline constexpr Color kCardTint{1.0f, 1.0f, 1.0f, 0.96f};

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/fit_panel_canvas.h"
 #include "scenes/layout.h"
 #include "scenes/play_on_enable.h"
 #include "scenes/shop_layout.h"
@@ -35,26 +36,6 @@ namespace {
 
 using namespace ui_builder;
 namespace L = shop_layout;
-
-// The panel is authored for 9:16; on a squatter screen (down to 2:3) its
-// height decides the scale, so the whole panel stays on screen.
-class FitPanelCanvas : public engine::Component {
-public:
-    engine::Canvas* canvas = nullptr;
-
-protected:
-    void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
-
-private:
-    void Fit() {
-        const engine::ScreenSize screen = world().screen();
-        if (canvas == nullptr || screen.width <= 0) return;
-        const float tall = static_cast<float>(screen.height) / static_cast<float>(screen.width);
-        canvas->scaler.matchWidthOrHeight =
-            tall < layout::kUiReference.y / layout::kUiReference.x ? 1.0f : 0.0f;
-    }
-};
 
 engine::Text* Outlined(engine::Text* label) {
     label->outlineWidth = layout::kOutlineWidth;
@@ -175,7 +156,8 @@ GiftParts BuildGift(engine::World& world, const GameContent& content, engine::Tr
     return gift;
 }
 
-// The shop's dark-theme switch, the same control as the settings panel's: it
+// The shop's dark-theme switch, under its sun or moon and the word "Night",
+// the same control as the settings panel's: it
 // shows "darktheme" (or, never set, the night by the clock) and a press saves
 // the new shade, applies the switching rule and logs it. It carries no hint
 // hand: the settings panel's switch teaches the press, and a hand would draw
@@ -185,6 +167,9 @@ engine::GameObject* BuildDarkSwitch(engine::World& world, const GameContent& con
     engine::GameObject* icon =
         PictureAt(world, panel, "dark_icon", content.art.Ui("ui/icon/dark_theme"),
                   L::kDarkIconPosition, L::kDarkIconSize);
+    engine::Text* label = Label(world, panel, "dark_label", "Night", L::kDarkLabelFontSize,
+                                L::kShopText, L::kDarkLabelPosition, L::kDarkLabelSize);
+    label->alignment = engine::TextAlign::Left;
     engine::GameObject* sw =
         ButtonAt(world, panel, "shop-darktheme", content.art.Ui("ui/switch/off"),
                  L::kDarkSwitchPosition, L::kDarkSwitchSize);
@@ -214,17 +199,23 @@ engine::GameObject* BuyButton(engine::World& world, const GameContent& content,
         world, card, "buy_" + std::to_string(row.itemType) + "_" + std::to_string(row.itemID),
         content.art.Ui("ui/button/blue"), L::kCardButtonPosition, size);
     const bool videos = row.payMethod == economy::ShopItem::VIEW_ADS;
+    // A narrow card's video button has room for the words alone.
     const bool narrow = size.x < L::kBoughButtonSize.x;
-    const float icon = size.x * (narrow && videos ? L::kNarrowIconShare : L::kPriceIconShare);
+    const bool iconShown = !(narrow && videos);
+    const float icon = iconShown ? size.x * L::kPriceIconShare : 0.0f;
     const float textWidth = size.x - icon - 16.0f;
     // The text first: the shop writes the video count into the first text.
     engine::Text* label =
         Label(world, buy->transform(), "text", videos ? "Watch ad" : std::to_string(row.price),
               videos ? (narrow ? L::kNarrowWatchFontSize : L::kWatchFontSize) : L::kPriceFontSize,
               layout::kTextWhite, {icon / 2.0f - 4.0f, 2.0f}, {textWidth, size.y - 16.0f});
-    if (!videos) Outlined(label);
-    PictureAt(world, buy->transform(), "icon", content.art.Ui(videos ? "ui/icon/video" : "ui/coin"),
-              {-size.x / 2.0f + icon / 2.0f + 8.0f, 0.0f}, {icon * 0.8f, icon * 0.8f});
+    // Prices and video counts alike: outlined, never past the button's side.
+    Outlined(label)->shrinkToFit = true;
+    if (iconShown) {
+        PictureAt(world, buy->transform(), "icon",
+                  content.art.Ui(videos ? "ui/icon/video" : "ui/coin"),
+                  {-size.x / 2.0f + icon / 2.0f + 8.0f, 0.0f}, {icon * 0.8f, icon * 0.8f});
+    }
     return buy;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/headless_host.h"
@@ -34,7 +35,9 @@ Layout LayoutOf(engine::World& world) {
         const std::string id = "bough " + std::to_string(bough->boughID);
         Put(out, id, root->position());
         Put(out, id + " scale", root->lossyScale());
-        for (int k = 0; k < bough->transform().childCount(); ++k) {
+        // The perches are the bough's first children (a lesson's hand may follow).
+        const int perches = std::min(bough->transform().childCount(), model::LevelRefs::kPerches);
+        for (int k = 0; k < perches; ++k) {
             Put(out, id + " perch " + std::to_string(k),
                 bough->transform().GetChild(k)->position());
         }

@@ -12,6 +12,7 @@
 #include "engine/box_collider2d.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_rect.h"
@@ -239,6 +240,19 @@ INSTANTIATE_TEST_SUITE_P(Phones, BoardCentringTest,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// The background's anti-aliased border falls outside the screen on every
+// side, so no line of the camera's clear colour shows along an edge.
+TEST_P(BoardCentringTest, TheBackgroundReachesPastEveryEdge) {
+    Load("GamePlay", GetParam(), 20);
+    const engine::Camera& camera = *world->mainCamera();
+    const float pixel = 1.0f / camera.PixelsPerUnit(world->screen());
+    const engine::GameObject* background = world->Find("background");
+    ASSERT_NE(background, nullptr);
+    const auto* picture = background->GetComponent<engine::SpriteRenderer>();
+    EXPECT_GE(picture->size.x, 2.0f * camera.HalfWidth(world->screen()) + 2.0f * pixel - 1e-4f);
+    EXPECT_GE(picture->size.y, 2.0f * layout::kCameraHalfHeight + 2.0f * pixel - 1e-4f);
+}
 
 // The one floating message on screen, if any.
 engine::GameObject* MessageShown(engine::World& world) {

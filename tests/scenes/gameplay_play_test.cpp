@@ -159,6 +159,32 @@ TEST_F(GamePlayTapTest, OnLevelOneTheHandFollowsTheFirstChoice) {
     EXPECT_EQ(Level().Hand()->transform().parent(), &Bough(1)->transform());
 }
 
+// The undo and hint lessons end with their hand still on its button; the
+// win takes it with the board, so nothing points from behind the panel.
+TEST_F(GamePlayTapTest, AWonLessonTakesItsHandAwayWithTheBoard) {
+    for (const int lesson : {3, 5}) {
+        TearDown();
+        world = std::make_unique<engine::World>();
+        Load("GamePlay", {1080, 1920}, lesson);
+        RunSeconds(3.0);
+        bool handBeforeTheWin = false;
+        for (int move = 0; move < 40 && !Level().victory.panel->activeSelf(); ++move) {
+            const auto hint = Level().FindHintMove();
+            if (!hint) break;
+            TapBough(hint->SrcBough()->boughID);
+            TapBough(hint->DesBough()->boughID);
+            RunUntilIdle();
+            if (!Level().victory.panel->activeSelf()) handBeforeTheWin |= Level().Hand() != nullptr;
+            RunSeconds(0.5);
+        }
+        RunSeconds(3.0);
+        ASSERT_TRUE(Level().victory.panel->activeSelf()) << "level " << lesson << " is won";
+        EXPECT_TRUE(handBeforeTheWin) << "level " << lesson << " shows its lesson's hand";
+        RunFrames(1);
+        EXPECT_EQ(Level().Hand(), nullptr) << "level " << lesson;
+    }
+}
+
 // While the victory panel is up it covers the board: a tap there moves nothing.
 TEST_F(GamePlayTapTest, TheVictoryPanelStopsTapsOnTheBoard) {
     Start(3, 3);

@@ -43,7 +43,20 @@ constexpr Part kBody{"body", {0.44f, 0.49f}, {0.5227f, 0.0816f}, {0.0f, 0.0f}};
 constexpr Part kHead{"head", {0.5f, 0.54f}, {0.44f, 0.1111f}, {0.04f, 0.27f}};
 constexpr Part kWing{"wing", {0.33f, 0.35f}, {0.6364f, 0.7429f}, {-0.05f, 0.31f}};
 constexpr const char* kFlockColours[3] = {"00_red", "06_sky", "02_yellow"};
-constexpr float kFlockHeights[3] = {380.0f, 80.0f, -220.0f};  // from the card's centre
+// The first two fly across above the branch (their lowest feathers stay over
+// its top); the last one sits on it, on its third perch.
+constexpr int kFliers = 2;
+constexpr float kFlockHeights[kFliers] = {380.0f, 80.0f};  // from the card's centre
+// The branch at its picture's shape (2.94 x 1.3 units), from the card's left
+// edge; its perch line lies 0.446 of its height from its bottom, its origin
+// 0.116 of its width from its left, and its third perch 1.52 units from there.
+constexpr Vector2 kBranchPosition{330.0f, -150.0f};
+constexpr Vector2 kBranchSize{660.0f, 292.0f};
+constexpr float kBranchPerchLine = 0.446f;
+constexpr float kBranchOrigin = 0.116f;
+constexpr float kBranchUnits = 2.94f;
+constexpr float kThirdPerch = 1.52f;
+constexpr float kCardWidth = kReference.x + kCardInset.x;
 
 engine::GameObject* Element(engine::World& world, engine::Transform& parent, const char* name,
                             Vector2 anchor, Vector2 position, Vector2 size) {
@@ -115,13 +128,19 @@ void HouseAdOverlay::Build() {
     cardRect->anchoredPosition = kCardPosition;
     cardRect->sizeDelta = kCardInset;
     Picture(*card, "backgrounds/0_default_light.svg", kWhite);
-    engine::GameObject* branch = Element(w, card->transform(), "branch", {0.0f, 0.5f},
-                                         {330.0f, -120.0f}, {660.0f, 170.0f});
+    engine::GameObject* branch =
+        Element(w, card->transform(), "branch", {0.0f, 0.5f}, kBranchPosition, kBranchSize);
     Picture(*branch, "boughs/0_natural_branch.svg", kWhite)->raycastTarget = false;
 
+    // From the card's centre: the perch on the branch the sitting bird takes.
+    const float unit = kBranchSize.x / kBranchUnits;
+    const Vector2 perch{kBranchPosition.x - kBranchSize.x * 0.5f - kCardWidth * 0.5f +
+                            kBranchSize.x * kBranchOrigin + kThirdPerch * unit,
+                        kBranchPosition.y + kBranchSize.y * (kBranchPerchLine - 0.5f)};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* bird = Element(w, card->transform(), "bird", {0.5f, 0.5f},
-                                           {0.0f, kFlockHeights[i]}, {1.0f, 1.0f});
+        const Vector2 at = i < kFliers ? Vector2{0.0f, kFlockHeights[i]} : perch;
+        engine::GameObject* bird =
+            Element(w, card->transform(), "bird", {0.5f, 0.5f}, at, {1.0f, 1.0f});
         PartOf(w, *bird, kFlockColours[i], kTail);
         PartOf(w, *bird, kFlockColours[i], kBody);
         PartOf(w, *bird, kFlockColours[i], kHead);
@@ -155,7 +174,7 @@ void HouseAdOverlay::Build() {
     countdown->alignment = engine::TextAlign::Right;
 
     closeButton = Element(w, root.transform(), kCloseName, {1.0f, 1.0f}, {-90.0f, -90.0f},
-                          {110.0f, 110.0f});
+                          {130.0f, 130.0f});  // a 48 dp target
     Picture(*closeButton, "ui/button_close.svg", kWhite);
     closeButton->AddComponent<engine::Button>()->AddListener([this] { Close(); });
     closeButton->SetActive(closable());
@@ -191,7 +210,14 @@ void HouseAdOverlay::Update() {
 
 void HouseAdOverlay::Animate() {
     const double t = elapsedSeconds();
-    for (int i = 0; i < 3; ++i) {
+    // The sitting bird breathes and now and then lifts its wing.
+    if (flock[kFliers] != nullptr) {
+        const float breath = static_cast<float>(1.0 + 0.03 * std::sin(t * 2.6));
+        flock[kFliers]->transform().SetLocalScale({1.0f, breath, 1.0f});
+        wings[kFliers]->transform().SetLocalRotation(
+            static_cast<float>(std::max(0.0, std::sin(t * 1.7)) * 18.0));
+    }
+    for (int i = 0; i < kFliers; ++i) {
         if (flock[i] == nullptr) continue;
         // Each bird crosses the card at its own phase, bobbing as it flaps.
         const double phase = std::fmod(t / kFlightSeconds + i * 0.33, 1.0);

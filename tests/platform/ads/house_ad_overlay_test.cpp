@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/frame_clock.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/ads/local_app_open_service.h"
@@ -122,6 +125,42 @@ TEST_F(HouseAdTest, TheOverlayIsDrawnOverTheGameAndSwallowsTaps) {
     EXPECT_TRUE(world->input().pointerDownConsumed()) << "the board below never hears it";
     RunSeconds(1.0 / 60);
     EXPECT_NE(network->overlay(), nullptr) << "a tap elsewhere does not close it";
+}
+
+// Two birds fly across above the branch; the third sits on it, its feet on
+// the branch's perch line within its length, and stays there, whole.
+TEST_F(HouseAdTest, TheFlockFliesOverTheBranchAndOneBirdSitsOnIt) {
+    HouseAdOverlay::Show(*world, HouseAdFormat::Interstitial, HouseAdSettings{});
+    std::vector<engine::UIRect*> rects;
+    world->FindObjectsOfType(rects);
+    const engine::UIRect* branch = nullptr;
+    std::vector<const engine::UIRect*> birds;
+    for (const engine::UIRect* r : rects) {
+        if (r->gameObject().name() == "branch") branch = r;
+        if (r->gameObject().name() == "bird") birds.push_back(r);
+    }
+    ASSERT_NE(branch, nullptr);
+    ASSERT_EQ(birds.size(), 3u);
+    const engine::PixelRect along = branch->ScreenRect();
+    // y down: the perch line lies 0.446 of the picture's height over its bottom.
+    const float perchLine = along.y + along.height * (1.0f - 0.446f);
+    for (int frame = 0; frame < 8 * 60; frame += 20) {
+        RunSeconds(20.0 / 60);
+        int sitting = 0;
+        for (const engine::UIRect* bird : birds) {
+            const engine::Vector2 feet = bird->ScreenRect().center();
+            const bool onBranch = std::abs(feet.y - perchLine) < 2.0f && feet.x > along.x &&
+                                  feet.x < along.x + along.width;
+            if (onBranch) {
+                ++sitting;
+                continue;
+            }
+            // A flier's lowest feathers (its tail, a few pixels under its
+            // feet at this size) stay over the top of the branch's picture.
+            EXPECT_LT(feet.y + 12.0f, along.y) << "a bird flies through the branch";
+        }
+        EXPECT_EQ(sitting, 1) << "at " << frame / 60.0 << " s";
+    }
 }
 
 TEST_F(HouseAdTest, AnInterstitialCanBeClosedOnlyAfterThreeSeconds) {
