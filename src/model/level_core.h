@@ -26,7 +26,6 @@ inline constexpr std::string_view kNoMoreMoveMessage = "No More Move!";
 class LevelCore {
 public:
     static constexpr int kMaxBoughs = 12;
-    static constexpr int kUndoTutorLevel = 3;
     static constexpr float kHandOffset = 0.75f;
     static constexpr float kHandAngle = -40.0f;
 
@@ -42,6 +41,10 @@ public:
     int numBough = 0;  // boughs in play, the extra bough included once added
     int currentLevel = 1;
     bool isAddBough = false;
+    // The level of the undo lesson, which the first undo ends and on which the
+    // hint points the hand at undo; the level flow sets it from its lessons
+    // (play/lessons.h). 0: no level has one.
+    int undoLessonLevel = 0;
 
     void SetView(LevelView* view) { this->view = view; }
     void SetBoughs(std::vector<BoughCore*> boughs) { this->boughs = std::move(boughs); }

@@ -74,7 +74,7 @@ std::optional<MoveStep> LevelCore::PeekHintMove() {
 }
 
 void LevelCore::PrepareHint() {
-    if (view != nullptr && currentLevel == kUndoTutorLevel && !view->DoneTutor()) {
+    if (view != nullptr && currentLevel == undoLessonLevel && !view->DoneTutor()) {
         view->MoveHand(BoosterButton::undo);
     }
     if (view != nullptr) view->ReleaseSelection();

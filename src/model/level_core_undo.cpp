@@ -21,7 +21,7 @@ void LevelCore::UndoMove() {
             UndoCompletion(steps.size() - 1);
         }
     }
-    if (view != nullptr && currentLevel == kUndoTutorLevel && !view->DoneTutor()) {
+    if (view != nullptr && currentLevel == undoLessonLevel && !view->DoneTutor()) {
         view->FinishUndoTutor();
     }
 }

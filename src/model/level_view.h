@@ -58,9 +58,9 @@ public:
     // Whether the player sees the button (a level may not offer it yet).
     virtual bool ButtonShown(BoosterButton /*button*/) const { return true; }
     virtual void PlaceHand(const HandPlacement& placement) = 0;
-    // Start gliding the live hand to `button` (the level-3 tutorial).
+    // Start gliding the live hand to `button` (the undo lesson).
     virtual void MoveHand(BoosterButton button) = 0;
-    // The level-3 undo tutorial is finished (GameManager.DoneTutor).
+    // The undo lesson is finished (GameManager.DoneTutor).
     virtual bool DoneTutor() const = 0;
     // Destroy the live hand, forget it and set DoneTutor.
     virtual void FinishUndoTutor() = 0;

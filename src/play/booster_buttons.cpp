@@ -11,6 +11,7 @@
 #include "play/collaborators.h"
 #include "play/event_names.h"
 #include "play/hint_guide.h"
+#include "play/lessons.h"
 #include "play/load_level.h"
 #include "play/rewarded_videos.h"
 #include "play/view_calls.h"
@@ -21,10 +22,6 @@ namespace play {
 namespace {
 
 using Booster = model::BoosterButton;
-
-constexpr int kUndoLesson = 3;
-constexpr int kAddBoughLesson = 4;
-constexpr int kHintLesson = 5;
 
 bool NoAdsBuild(LoadLevel& level) {
     AdsPort* ads = FindAds(level.world());

@@ -1,13 +1,11 @@
 #pragma once
 // The booster presses and what they cost, in one place: undo, hint and extra
-// bough. The saved counters pay for undo and hint; levels 3 (undo), 4 (extra
-// bough) and 5 (hint) are free lessons, and the ad-free build makes all three
-// free. An empty counter, or an extra bough outside its lesson, asks the
-// level's rewarded videos (LoadLevel::videos) for one; the refill or the
-// bough comes only if the video's reward arrives, through AddUndo, AddHint
-// and AddBough. The hint's move is the move scan's, or with "Show me the way"
-// on, the first move of a shortest win (HintGuide); the counter, the videos
-// and the events are the same either way.
+// bough. The saved counters pay for undo and hint; each is free on the level
+// that introduces it (lessons.h), and the ad-free build makes all three free. An empty counter, or
+// an extra bough outside its lesson, asks the level's rewarded videos (LoadLevel::videos) for one;
+// the refill or the bough comes only if the video's reward arrives, through AddUndo, AddHint and
+// AddBough. The hint's move is the move scan's, or with "Show me the way" on, the first move of a
+// shortest win (HintGuide); the counter, the videos and the events are the same either way.
 
 namespace engine {
 class PreferenceStore;

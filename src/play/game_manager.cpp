@@ -1,4 +1,4 @@
-// GameManager: taps to selections and moves, and the tutorials of levels 1 to 3.
+// GameManager: taps to selections and moves, and the tutorials of the first levels.
 
 #include "play/game_manager.h"
 
@@ -13,6 +13,7 @@
 #include "play/bough_controller.h"
 #include "play/collaborators.h"
 #include "play/hint_guide.h"
+#include "play/lessons.h"
 #include "play/load_level.h"
 #include "play/screen_ratio.h"
 #include "play/screens_port.h"
@@ -88,11 +89,11 @@ void GameManager::HandleTap(engine::Vector2 screenPosition) {
     if (tapped == nullptr) return;
 
     const int level = loadLevel->currentLevel;
-    if (level >= 3) {
+    if (level > kMarkerLesson) {
         NormalPlay(tapped);
-    } else if (level == 2) {
+    } else if (level == kMarkerLesson) {
         MarkerTutorial(tapped);
-    } else if (level == 1) {
+    } else if (level == kHandLesson) {
         HandTutorial(tapped);
     }
 }
@@ -156,7 +157,8 @@ void GameManager::NormalPlay(BoughController* tapped) {
     }
     if (RefusedTakesSelection(tapped)) return;
     MakeMove(tapped);
-    if (loadLevel->currentLevel == 3 && firstMove) {
+    const BoosterLesson* lesson = BoosterLessonOn(loadLevel->currentLevel);
+    if (lesson != nullptr && lesson->handAfterFirstMove && firstMove) {
         loadLevel->InitHand();
         firstMove = false;
     }

@@ -26,7 +26,9 @@
 
 namespace play {
 
-LoadLevel::LoadLevel() = default;
+LoadLevel::LoadLevel() {
+    undoLessonLevel = kUndoLesson;
+}
 LoadLevel::~LoadLevel() = default;
 
 void LoadLevel::Awake() {

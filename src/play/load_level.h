@@ -25,6 +25,7 @@
 #include "model/level_view.h"
 #include "play/booster_parts.h"
 #include "play/bough_content.h"
+#include "play/lessons.h"
 #include "play/victory_parts.h"
 
 namespace engine {
@@ -46,8 +47,7 @@ class ScreensPort;
 class VictoryRollPort;
 
 // The record that level `levelID` plays: its own, or past the document's last
-// number one of its last fifth again, in order.
-inline constexpr int kLessonLevels = 5;
+// number one of its last fifth again, in order (never the lessons).
 inline constexpr int kReplayFraction = 5;
 int ReplayRecordFor(const model::LevelManager& manager, int levelID);
 

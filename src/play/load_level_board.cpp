@@ -7,9 +7,10 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "play/audio_port.h"
-#include "play/board_layout_port.h"
 #include "play/bird_controller.h"
+#include "play/board_layout_port.h"
 #include "play/bough_controller.h"
+#include "play/lessons.h"
 #include "play/load_level.h"
 #include "play/material_override.h"
 #include "play/rig_renderer.h"
@@ -65,8 +66,9 @@ void LoadLevel::InitBough() {
     fill(boughRight, numBough / 2, 1, false);
 
     DestroyHand();
-    if (currentLevel == 1) PlaceLevelOneHand();
-    if (currentLevel == 4 || currentLevel == 5) InitHand();
+    if (currentLevel == kHandLesson) PlaceLevelOneHand();
+    const BoosterLesson* lesson = BoosterLessonOn(currentLevel);
+    if (lesson != nullptr && !lesson->handAfterFirstMove) InitHand();
 }
 
 void LoadLevel::FillBough(engine::GameObject* boughObject, const model::Bough& bough, bool isFlip) {

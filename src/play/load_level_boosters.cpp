@@ -1,22 +1,26 @@
 // LoadLevel: which booster buttons, badges and watch-ad markers show. Each
-// booster is introduced, free, on its own level (undo 3, extra bough 4,
-// hint 5) with its badge or marker hidden, and shown normally from the next.
+// booster is introduced, free, on its own lesson level (lessons.h) with its
+// badge or marker hidden, and shown normally from the next.
 
 #include <string>
 
 #include "engine/game_object.h"
 #include "play/ads_port.h"
+#include "play/lessons.h"
 #include "play/load_level.h"
 #include "play/view_calls.h"
 #include "state/preferences.h"
 
 namespace play {
 
+// A lesson level shows the booster it introduces without its badge or marker
+// and hides the boosters still to come; the level after a lesson shows that
+// booster's badge or marker again.
 void LoadLevel::ApplyBoosterIntro() {
     AdsPort* ads = Ads();
     const bool withAdverts = ads == nullptr || !ads->noAds();
     switch (currentLevel) {
-        case 3:
+        case kUndoLesson:
             view::SetActive(undoButton.button, true);
             if (withAdverts) {
                 view::SetActive(undoButton.badge, false);
@@ -25,20 +29,20 @@ void LoadLevel::ApplyBoosterIntro() {
             view::SetActive(hintButton.button, false);
             view::SetActive(addBoughButton.button, false);
             break;
-        case 4:
+        case kAddBoughLesson:
             view::SetActive(undoButton.button, true);
             if (withAdverts) view::SetActive(undoButton.badge, true);
             view::SetActive(hintButton.button, false);
             view::SetActive(addBoughButton.button, true);
             if (withAdverts) view::SetActive(addBoughButton.adMarker, false);
             break;
-        case 5:
+        case kHintLesson:
             view::SetActive(hintButton.button, true);
             if (withAdverts) view::SetActive(hintButton.badge, false);
             view::SetActive(addBoughButton.button, true);
             if (withAdverts) view::SetActive(addBoughButton.adMarker, true);
             break;
-        case 6:
+        case kHintLesson + 1:  // the hint shown as it is from now on
             view::SetActive(hintButton.button, true);
             if (withAdverts) view::SetActive(hintButton.badge, true);
             break;
@@ -49,32 +53,32 @@ void LoadLevel::ApplyBoosterIntro() {
 
 void LoadLevel::ApplyStartBoosterState() {
     switch (currentLevel) {
-        case 1:
-        case 2:
+        case kHandLesson:
+        case kMarkerLesson:
             view::SetActive(undoButton.button, false);
             view::SetActive(hintButton.button, false);
             view::SetActive(addBoughButton.button, false);
             break;
-        case 3:
+        case kUndoLesson:
             view::SetActive(undoButton.button, true);
             view::SetActive(undoButton.badge, false);
             view::SetActive(undoButton.adMarker, false);
             view::SetActive(hintButton.button, false);
             view::SetActive(addBoughButton.button, false);
             break;
-        case 4:
+        case kAddBoughLesson:
             view::SetActive(undoButton.button, true);
             view::SetActive(hintButton.button, false);
             view::SetActive(addBoughButton.button, true);
             view::SetActive(addBoughButton.adMarker, false);
             break;
-        case 5:
+        case kHintLesson:
             view::SetActive(hintButton.button, true);
             view::SetActive(hintButton.badge, false);
             view::SetActive(addBoughButton.button, true);
             view::SetActive(addBoughButton.adMarker, true);
             break;
-        case 6:
+        case kHintLesson + 1:  // the hint shown as it is from now on
             view::SetActive(hintButton.button, true);
             view::SetActive(hintButton.badge, true);
             break;

@@ -109,15 +109,9 @@ bool LoadLevel::HandFitsAt(engine::Vector3 at) const {
 
 void LoadLevel::InitHand() {
     DestroyHand();
-    engine::GameObject* button = nullptr;
-    if (currentLevel == 3) button = undoButton.button;
-    if (currentLevel == 4) button = addBoughButton.button;
-    if (currentLevel == 5) button = hintButton.button;
-    if (button == nullptr || !handPrefab) return;
-    PlaceHand({currentLevel == 3   ? model::BoosterButton::undo
-               : currentLevel == 4 ? model::BoosterButton::addBough
-                                   : model::BoosterButton::hint,
-               kHandOffset, true, kHandAngle});
+    const BoosterLesson* lesson = BoosterLessonOn(currentLevel);
+    if (lesson == nullptr || ButtonFor(lesson->booster) == nullptr || !handPrefab) return;
+    PlaceHand({lesson->booster, kHandOffset, true, kHandAngle});
 }
 
 void LoadLevel::HandPositon(engine::Transform* parent, engine::Vector3 position) {

@@ -47,7 +47,7 @@ bool LoadLevel::HandOn(model::BoosterButton button) const {
 
 // One hand at a time, so what is drawn is what the hand points at. A hand on
 // undo stays, though: taking the move back is a way out of a dead end too,
-// and on level 3 that hand is the undo lesson.
+// and on the undo lesson's level that hand is the lesson.
 void LoadLevel::PlaceHand(const model::HandPlacement& placement) {
     engine::GameObject* button = ButtonFor(placement.button);
     if (button == nullptr || !handPrefab) return;

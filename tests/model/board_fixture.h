@@ -96,7 +96,10 @@ public:
 
 class BoardTest : public ::testing::Test {
 protected:
-    void SetUp() override { LevelRefs::Reset(); }
+    void SetUp() override {
+        LevelRefs::Reset();
+        level.undoLessonLevel = 3;  // the game's undo lesson (play/lessons.h)
+    }
     void TearDown() override { LevelRefs::Reset(); }
 
     // The level's boughs are in play; the spare row gets a bough object too,
