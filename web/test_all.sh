@@ -15,7 +15,18 @@ export NODE_PATH=/usr/share/nodejs
 skips=(
   "*NeverEndingFileTest.*|runs the read in a child process (fork) to see it does not wait"
   "TextFileTest.AppendingNeverOpensAFifo|needs a fifo, which Node's file system layer cannot make"
+  "*ContentFileProcess.*:CommandLine.*:DataFilesProcess.*:HeadlessProcess.*:WindowProcess.*:SoakReplay.AnEpisodeReplaysInTheGameBinaryToTheSameState|runs the game binary as a child process"
+  "RendererChoiceTest.TheChildAnswersSoftwareWhereOnlyTheSoftwareRendererIsThere:RendererChoiceTest.AnUnaskedDisplayDrawsInSoftwareAndAsksLater|asks the renderer question in a child process"
+  "SdlUrlOpener.*|hands the address to an opener program (a child process); SDL for wasm opens it in the page's window, which Node has not"
+  "DataFolderEnvironmentTest.*|reads the process's environment, where a wasm program sees emscripten's own"
+  "ZoneTest.*|sets the time zone through TZ, which the wasm C library does not read"
+  "Reachability.ReadsThisMachinesInterfacesWithoutCrashing|reads the machine's network interfaces, which a wasm program cannot see"
+  "StoreKillTest.*:RewardKillTest.*|kills a child process with SIGKILL"
+  "*FailingWriteTest.*:SmallDiskTest.*:*PermissionTest.*|makes a full or failing disk in a mount namespace of its own (unshare, mount)"
+  "DiskAudioTest.*:RealTimeAudioTest.*|plays through SDL's disk or dummy audio driver, which SDL for wasm lacks (and Node has no Web Audio)"
 )
+# A binary that runs longer than this has hung (a wait no wasm program returns from).
+limit=${PLUMORA_NODE_TEST_SECONDS:-900}
 
 negative=""
 for entry in "${skips[@]}"; do
@@ -40,7 +51,7 @@ for js in "${binaries[@]}"; do
   echo "== $name (Node)"
   log=$(mktemp)
   if (cd "$(dirname "$js")" &&
-      node --no-experimental-fetch --stack-size=8192 "$(basename "$js")" \
+      timeout "$limit" node --no-experimental-fetch --stack-size=8192 "$(basename "$js")" \
         --gtest_filter="-$negative" --gtest_brief=1) >"$log" 2>&1; then
     passed=$((passed + 1))
     grep -E '^\[  PASSED  \]|tests? from .* ran' "$log" | tail -n 2
