@@ -54,10 +54,15 @@ plumora_web_source_entries() {
   local f
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
-    # deb822 stanzas: keep those that list "deb" and point at a Debian archive.
-    awk 'BEGIN { RS = ""; ORS = "\n\n" }
-         /(^|\n)Types:[^\n]*\<deb\>/ && /(^|\n)URIs:[^\n]*debian/ {
-           sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f" >>"$added"
+    # deb822 stanzas: those that list "deb" and point at a Debian archive.
+    python3 - "$f" >>"$added" <<'PY'
+import re, sys
+for stanza in re.split(r"\n\s*\n", open(sys.argv[1]).read()):
+    lines = [l for l in stanza.strip().splitlines() if l and not l.startswith("#")]
+    field = {l.split(":", 1)[0].strip(): l.split(":", 1)[1] for l in lines if ":" in l and not l[0].isspace()}
+    if "deb" in field.get("Types", "").split() and "debian" in field.get("URIs", ""):
+        print("\n".join("Types: deb-src" if l.startswith("Types:") else l for l in lines) + "\n")
+PY
   done
   local lists=()
   [ -f /etc/apt/sources.list ] && lists+=(/etc/apt/sources.list)
