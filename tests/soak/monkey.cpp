@@ -31,7 +31,6 @@
 #include "state/preference_keys.h"
 #include "support/class_wide_state.h"
 
-
 namespace soak {
 
 namespace {
