@@ -107,6 +107,27 @@ test('a won level and the wallet survive closing the tab', async () => {
   await context.close();
 });
 
+test('a saved store that cannot be read is set aside, and the game starts afresh', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  // The saved data, before the game opens it: not an SQLite file at all.
+  await context.addInitScript(() => {
+    window.plumoraSetup = {
+      plumoraSeed(FS, dir) {
+        window.plumoraFiles = () => FS.readdir(dir);
+        FS.writeFile(dir + '/prefs.db', 'this is not a preference store, it is broken');
+      },
+    };
+  });
+  const { page, board, errors } = await open(context);
+  assert.equal(board.level, 1);
+  assert.equal(board.wallet, 0);
+  const files = await page.evaluate(() => window.plumoraFiles());
+  assert.ok(files.some((f) => f.startsWith('prefs.db.broken-')), `not set aside: ${files}`);
+  assert.ok(files.includes('prefs.db'), `no fresh store: ${files}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the site opens again with the network cut off', async () => {
   const own = await serve();
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
