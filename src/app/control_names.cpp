@@ -19,6 +19,7 @@ namespace {
 std::vector<std::string> FixedNames() {
     std::vector<std::string> names(kPlainControls.begin(), kPlainControls.end());
     for (int s = 1; s <= kStars; ++s) names.push_back("star " + std::to_string(s));
+    for (int l = 1; l <= kLessons; ++l) names.push_back("lesson " + std::to_string(l));
     for (std::string& sw : SwitchControls()) names.push_back(std::move(sw));
     return names;
 }

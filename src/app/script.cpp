@@ -147,12 +147,15 @@ std::optional<std::string> CheckPress(const std::vector<std::string_view>& args)
                               : std::optional(Count("press " + std::string(name),
                                                     "press " + std::string(name)));
     }
-    if (name == "star") {
-        const std::string most = std::to_string(kStars);
-        if (extra != 1) return Count("press star", "press star 1.." + most);
+    for (const auto& [word, most] : {std::pair<std::string_view, int>{"star", kStars},
+                                     std::pair<std::string_view, int>{"lesson", kLessons}}) {
+        if (name != word) continue;
+        const std::string what(word);
+        const std::string top = std::to_string(most);
+        if (extra != 1) return Count("press " + what, "press " + what + " 1.." + top);
         auto n = ParseInt<int>(args[1]);
-        if (!n || *n < 1 || *n > kStars)
-            return "star must be 1 to " + most + ", not '" + std::string(args[1]) + "'";
+        if (!n || *n < 1 || *n > most)
+            return what + " must be 1 to " + top + ", not '" + std::string(args[1]) + "'";
         return std::nullopt;
     }
     if (name == "switch") {

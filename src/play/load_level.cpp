@@ -160,7 +160,7 @@ void LoadLevel::LoadLevelData(int levelID, bool isReload) {
     BirdController::numBirdFlying = 0;
     BoughController::currentDesBough.reset();
     ClearSteps();
-    view::SetText(levelLabel, "LEVEL " + std::to_string(levelID));
+    view::SetText(levelLabel, LevelLabelText(levelID));
 
     getLevelData(levelID);
     if (levelData.no != levelID) {

@@ -8,10 +8,12 @@
 // Files: load_level.cpp (lifecycle, start, loading, next level, restart),
 // load_level_board.cpp (board build, skins, resolution), load_level_boosters.cpp
 // (booster button introduction), load_level_hand.cpp (tutorial hand),
-// load_level_victory.cpp (victory sequence), load_level_view.cpp (model hooks).
+// load_level_victory.cpp (victory sequence), load_level_view.cpp (model hooks),
+// load_level_lesson.cpp (a lesson played again from "How to play").
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -119,6 +121,18 @@ public:
     // The developer level field (load_level_hack.cpp).
     void HackLevel(std::string_view text);
 
+    // A lesson (levels 1 to kLessonLevels) played again from "How to play",
+    // its hands and free boosters as the first time; the saved progress is
+    // left as it is, so its win saves and pays nothing and the player's own
+    // level comes back then, or at EndLessonReplay (load_level_lesson.cpp).
+    void ReplayLesson(int lesson);
+    void EndLessonReplay();
+    int ReplayingLesson() const { return lessonReplay; }  // 0: none
+    // The level the player goes back to: the saved one.
+    int LessonReturnLevel();
+    // "LEVEL n", or "LESSON n" while a lesson plays again.
+    std::string LevelLabelText(int levelID) const;
+
     // Board layout and skins.
     void InitBough();
     void FillBough(engine::GameObject* boughObject, const model::Bough& bough, bool isFlip);
@@ -198,6 +212,7 @@ private:
     void DestroyHand();
     bool InterstitialDue();
     engine::Routine VictoryDisplay();
+    void LessonReplayWon();
     void PlaceVictoryBird();
     void WriteGold(int gold);
     // Saves the level just won with its coins, in one change.
@@ -209,6 +224,7 @@ private:
 
     std::unique_ptr<engine::PreferenceStore> memoryPrefs;
     bool reloading = false;
+    int lessonReplay = 0;
     // The win's coins, saved but not yet shown: the gold bar trails the
     // wallet by them until the victory display or the next level shows them.
     int unshownReward = 0;

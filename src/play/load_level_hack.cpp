@@ -42,6 +42,11 @@ void LoadLevel::HackLevel(std::string_view text) {
         return;
     }
     DestroyAllBird();
+    // A lesson played again ends here: the level being played is the player's own.
+    if (lessonReplay != 0) {
+        lessonReplay = 0;
+        currentLevel = LessonReturnLevel();
+    }
     LoadLevelData(levelID, false);
 }
 

@@ -41,6 +41,11 @@ bool LoadLevel::InterstitialDue() {
 }
 
 engine::Routine LoadLevel::CompletedLevel() {
+    // A lesson played again ends with no panel, no save and no coins.
+    if (lessonReplay != 0) {
+        LessonReplayWon();
+        co_return;
+    }
     ScreensPort* screens = Screens();
     if (screens != nullptr) screens->SetShopButtonSortingOrder(kShopAbovePanel);
     TrackEvent(LevelEventName("WIN_LEVEL_", currentLevel));

@@ -49,10 +49,19 @@ struct GamePlayObjects {
     engine::GameObject* setting = nullptr;  // the settings panel
     engine::GameObject* settingClose = nullptr;
     engine::GameObject* privacy = nullptr;
+    engine::GameObject* howtoButton = nullptr;  // opens "How to play"
     std::vector<engine::GameObject*> switches;  // music, sfx, vibrate, showway, darktheme
     engine::GameObject* developerField = nullptr;
     engine::GameObject* noInternet = nullptr;
     std::vector<engine::GameObject*> noInternetClose;  // the cross and the OK button
+    // "How to play": the page, its cross, a button per lesson (lesson 1
+    // first) and the way back from a lesson.
+    struct HowTo {
+        engine::GameObject* panel = nullptr;
+        engine::GameObject* close = nullptr;
+        std::vector<engine::GameObject*> lessons;
+        engine::GameObject* back = nullptr;
+    } howto;
     engine::GameObject* bannerView = nullptr;
     engine::GameObject* particleLeft = nullptr;
     engine::GameObject* particleRight = nullptr;
@@ -69,5 +78,7 @@ void BuildRating(engine::World& world, const GameContent& content, GamePlayObjec
 // The settings panel (its switches and the developer level field), the
 // no-internet panel and the banner's place.
 void BuildScreens(engine::World& world, const GameContent& content, GamePlayObjects& objects);
+// "How to play", over the settings panel (built after it).
+void BuildHowTo(engine::World& world, const GameContent& content, GamePlayObjects& objects);
 
 }  // namespace scenes

@@ -30,6 +30,7 @@
 #include "services/switch_settings.h"
 #include "state/theme_catalogue.h"
 #include "ui/hack_lv.h"
+#include "ui/how_to_page.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -109,6 +110,7 @@ void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameConte
     screens.rateUS = o.rateUS;
     screens.setting = o.setting;
     screens.noInternet = o.noInternet;
+    screens.howto = o.howto.panel;
     screens.bannerView = o.bannerView;
     screens.victory = o.victory;
     screens.goldBar = o.goldBar;
@@ -158,6 +160,21 @@ void WireButtons(play::LoadLevel& level, ui::UIManager& screens, const GamePlayO
         o.privacy, ui, +[](ui::UIManager& u) { u.OnClickPrivacy(); });
     OnClick(
         o.hideUi, ui, +[](ui::UIManager& u) { u.HideUI(); });
+    OnClick(
+        o.howtoButton, ui, +[](ui::UIManager& u) { u.ShowHowTo(); });
+    OnClick(
+        o.howto.close, ui, +[](ui::UIManager& u) { u.DisableHowTo(); });
+    OnClick(
+        o.howto.back, ui, +[](ui::UIManager& u) { u.EndLesson(); });
+    for (std::size_t i = 0; i < o.howto.lessons.size(); ++i) {
+        const int lesson = static_cast<int>(i) + 1;
+        o.howto.lessons[i]->GetComponent<engine::Button>()->AddListener([ui, lesson] {
+            if (ui) ui->StartLesson(lesson);
+        });
+    }
+    if (o.howto.panel != nullptr) {
+        o.howto.panel->GetComponent<ui::HowToPage>()->level = &level;
+    }
     for (engine::GameObject* close : o.noInternetClose) {
         OnClick(
             close, ui, +[](ui::UIManager& u) { u.DisableNoInternet(); });
@@ -214,6 +231,7 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     BuildHud(world, content, objects);
     BuildPanels(world, content, objects);
     BuildScreens(world, content, objects);
+    BuildHowTo(world, content, objects);
     engine::EventSystem::Ensure(world);
 
     engine::GameObject* uiObject = world.CreateObject("UIManager");
@@ -238,8 +256,8 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     engine::GameObject& pill = objects.levelLabel->transform().parent()->gameObject();
     auto* covered = pill.AddComponent<HideWhenCovered>();
     covered->group = pill.AddComponent<engine::CanvasGroup>();
-    for (engine::GameObject* panel :
-         {objects.setting, objects.noInternet, objects.rateUS, objects.victory, screens->shop}) {
+    for (engine::GameObject* panel : {objects.setting, objects.noInternet, objects.howto.panel,
+                                      objects.rateUS, objects.victory, screens->shop}) {
         if (panel != nullptr) covered->panels.emplace_back(panel);
     }
     auto* routing = flowObject->AddComponent<RewardRouting>();

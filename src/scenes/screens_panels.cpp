@@ -1,6 +1,6 @@
-// The settings panel (five switches, the privacy page, the keyboard's keys,
-// the developer level field of the ad-free build), the no-internet panel and
-// the banner's place.
+// The settings panel (five switches, "How to play", the privacy page, the
+// keyboard's keys, the developer level field of the ad-free build), the
+// no-internet panel and the banner's place.
 
 #include <array>
 #include <string>
@@ -84,7 +84,7 @@ struct SettingsPlan {
     }
     float Keys(int line) const { return y(firstKeys + static_cast<float>(line) * sl::kKeysPitch); }
 
-    static constexpr int kButtons = 1;
+    static constexpr int kButtons = 2;  // "How to play", then the privacy page
     float rowsEnd = 0.0f;
     float firstButton = 0.0f;
     float firstKeys = 0.0f;
@@ -192,10 +192,14 @@ void BuildSettings(engine::World& world, const GameContent& content, GamePlayObj
         objects.switches.push_back(
             BuildSwitchRow(world, content, panel, card, kRows[i], plan.Row(static_cast<int>(i))));
     }
+    objects.howtoButton = WideButton(world, content, card, "howto", "ui/button/green",
+                                     {0.0f, plan.Button(0)}, "HOW TO PLAY");
     objects.privacy = WideButton(world, content, card, "privacy", "ui/button/blue",
-                                 {0.0f, plan.Button(0)}, "PRIVACY POLICY");
-    objects.privacy->GetComponent<engine::UIRect>()->sizeDelta = sl::kPanelButtonSize;
-    objects.privacy->GetComponentInChildren<engine::Text>()->fontSize = sl::kPanelButtonFontSize;
+                                 {0.0f, plan.Button(1)}, "PRIVACY POLICY");
+    for (engine::GameObject* button : {objects.howtoButton, objects.privacy}) {
+        button->GetComponent<engine::UIRect>()->sizeDelta = sl::kPanelButtonSize;
+        button->GetComponentInChildren<engine::Text>()->fontSize = sl::kPanelButtonFontSize;
+    }
     BuildKeys(world, card, plan);
     objects.developerField = BuildDeveloperField(world, content, card, plan);
     objects.setting = setting;

@@ -15,7 +15,8 @@ std::optional<ScreensSnapshot> SnapshotScreens() {
     const std::pair<const char*, const engine::GameObject*> panels[] = {
         {"setting", screens->setting},     {"rate", screens->rateUS},
         {"victory", screens->victory},     {"shop", screens->shop},
-        {"removeADS", screens->removeADS}, {"noInternet", screens->noInternet}};
+        {"removeADS", screens->removeADS}, {"noInternet", screens->noInternet},
+        {"howto", screens->howto}};
     for (const auto& [name, panel] : panels) {
         if (panel != nullptr && panel->activeInHierarchy()) s.panels.push_back(name);
     }

@@ -9,8 +9,8 @@ namespace ui {
 
 struct ScreensSnapshot {
     bool popupShowing = false;
-    // "setting", "rate", "victory", "shop", "removeADS", "noInternet": those
-    // shown, in that order.
+    // "setting", "rate", "victory", "shop", "removeADS", "noInternet",
+    // "howto": those shown, in that order.
     std::vector<const char*> panels;
 };
 

@@ -136,7 +136,8 @@ void UIManager::SetDarkTheme(bool isDark) {
 }
 
 bool UIManager::PopupShowing() const {
-    return Shown(removeADS) || Shown(rateUS) || Shown(setting) || Shown(victory) || Shown(shop);
+    return Shown(removeADS) || Shown(rateUS) || Shown(setting) || Shown(victory) || Shown(shop) ||
+           Shown(howto);
 }
 
 float UIManager::MessageLife(std::string_view text) {
@@ -268,6 +269,28 @@ void UIManager::DisableNoInternet() {
 
 void UIManager::NoInternet() {
     Show(noInternet, true);
+}
+
+void UIManager::ShowHowTo() {
+    Show(howto, true);
+}
+
+void UIManager::DisableHowTo() {
+    ClosePanel(howto, ChildAt(howto, 0), "howto_close", false);
+}
+
+void UIManager::StartLesson(int lesson) {
+    if (loadLevel == nullptr || loadLevel->IsReloading()) return;
+    Show(howto, false);
+    Show(setting, false);
+    loadLevel->ReplayLesson(lesson);
+}
+
+void UIManager::EndLesson() {
+    if (loadLevel == nullptr || loadLevel->IsReloading()) return;
+    Show(howto, false);
+    Show(setting, false);
+    loadLevel->EndLessonReplay();
 }
 
 void UIManager::OnClickSetting() {

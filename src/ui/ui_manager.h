@@ -63,6 +63,7 @@ public:
     engine::GameObject* shop = nullptr;
     engine::GameObject* bannerView = nullptr;
     engine::GameObject* noInternet = nullptr;
+    engine::GameObject* howto = nullptr;  // "How to play", over the settings panel
     engine::GameObject* goldBar = nullptr;
     engine::Template toast;        // short error message
     engine::Template noMoreMove;   // floating message
@@ -127,6 +128,13 @@ public:
     // The victory panel's close control: closed, then on to the next level.
     void CloseVictoryAndGoOn();
     void NoInternet() override;
+    // "How to play": opened from the settings panel, closed by its cross.
+    void ShowHowTo();
+    void DisableHowTo();
+    // A lesson played again from "How to play" (its buttons), and the way back
+    // to the player's level: both panels go at once, the board changes under them.
+    void StartLesson(int lesson);
+    void EndLesson();
     void OnClickSetting();
     void OnClickShop();
     void OnGoldBarClick();

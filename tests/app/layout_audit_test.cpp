@@ -35,40 +35,44 @@ float PixelsPerDp(engine::ScreenSize s) {
 struct Screen {
     const char* name;
     bool noAds;
-    const char* script;
+    const char* panel;  // the panel the dump lists once it shows; nullptr: none
+    std::string script;
 };
 
+constexpr const char* kStart = "start\nwait 6\n";
 constexpr const char* kWinLevelOne =
     "tap-bough 1\ntap-bough 2\nwait 3\ntap-bough 1\ntap-bough 0\nwait 8\n";
+// Past the two-level document, level 5 replays its third board.
+constexpr const char* kWinLevelFive =
+    "pref-int current_level 5\npress next\nwait 6\n"
+    "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+    "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
+    "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+    "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n";
+constexpr const char* kHowTo = "press setting\nwait 1\npress howto\nwait 1.5\n";
 
 // The level and the wallet at their longest likely values.
 const Screen kScreens[] = {
-    {"play", false, "pref-int current_level 2001\npref-int current_gold 1234567\nstart\nwait 6\n"},
-    {"settings", false, "start\nwait 6\npress setting\nwait 1.5\n"},
-    {"settings, ad-free", true, "start\nwait 6\npress setting\nwait 1.5\n"},
-    {"no internet", false,
-     "start\nwait 6\nnetwork off\npress setting\nwait 1\npress privacy\nwait 1.5\n"},
-    {"shop boughs", false, "pref-int current_gold 99999\nstart\nwait 6\npress shop\nwait 1.5\n"},
-    {"shop themes", false, "start\nwait 6\npress shop\nwait 1\npress tab-themes\nwait 1\n"},
-    {"victory", false, "start\nwait 6\n"},  // + kWinLevelOne
-    {"rating", false, "start\nwait 6\n"},   // + level 1 won, then the saved level 5's board
+    {"play", false, nullptr,
+     std::string("pref-int current_level 2001\npref-int current_gold 1234567\n") + kStart},
+    {"settings", false, "setting", std::string(kStart) + "press setting\nwait 1.5\n"},
+    {"settings, ad-free", true, "setting", std::string(kStart) + "press setting\nwait 1.5\n"},
+    {"no internet", false, "noInternet",
+     std::string(kStart) + "network off\npress setting\nwait 1\npress privacy\nwait 1.5\n"},
+    {"shop boughs", false, "shop",
+     std::string("pref-int current_gold 99999\n") + kStart + "press shop\nwait 1.5\n"},
+    {"shop themes", false, "shop",
+     std::string(kStart) + "press shop\nwait 1\npress tab-themes\nwait 1\n"},
+    {"how to play", false, "howto", std::string(kStart) + kHowTo},
+    {"how to play, in a lesson", false, "howto",
+     std::string(kStart) + kHowTo + "press lesson 3\nwait 3\n" + kHowTo},
+    {"victory", false, "victory", std::string(kStart) + kWinLevelOne},
+    {"rating", false, "rate", std::string(kStart) + kWinLevelOne + kWinLevelFive},
 };
 
 std::string ScriptOf(const Screen& screen) {
-    std::string text = std::string("clock 2026-12-23 10:00:00\nfill appopen off\n") +
-                       "fill interstitial off\n" + screen.script;
-    const std::string name = screen.name;
-    if (name == "victory" || name == "rating") text += kWinLevelOne;
-    if (name == "rating") {
-        // Past the two-level document, level 5 replays its third board.
-        text +=
-            "pref-int current_level 5\npress next\nwait 6\n"
-            "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
-            "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
-            "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
-            "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n";
-    }
-    return text + "dump\n";
+    return "clock 2026-12-23 10:00:00\nfill appopen off\nfill interstitial off\n" + screen.script +
+           "dump\n";
 }
 
 class LayoutAudit : public ::testing::TestWithParam<engine::ScreenSize> {
@@ -108,15 +112,9 @@ TEST_P(LayoutAudit, EveryTextFitsItsBoxAndEveryControlIsAFingerWide) {
         const std::unique_ptr<HeadlessHost> host = Play(screen, dump);
         engine::World& world = host->world();
         // The screen the script meant to reach is there (its panel is listed).
-        const std::string name = screen.name;
-        const char* panel = name == "settings" || name == "settings, ad-free" ? "\"setting\""
-                            : name == "no internet"                           ? "\"noInternet\""
-                            : name.rfind("shop", 0) == 0                      ? "\"shop\""
-                            : name == "victory"                               ? "\"victory\""
-                            : name == "rating"                                ? "\"rate\""
-                                                                              : nullptr;
-        if (panel != nullptr) {
-            EXPECT_NE(dump.find(panel), std::string::npos) << dump;
+        if (screen.panel != nullptr) {
+            EXPECT_NE(dump.find(std::string("\"") + screen.panel + "\""), std::string::npos)
+                << dump;
         }
 
         int measured = 0;

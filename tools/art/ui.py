@@ -505,6 +505,14 @@ def used_tick():
     return document((0, 0, 80, 80), out, d.text())
 
 
+def arrow():
+    """A plump arrow pointing right, for the move on the "How to play" page."""
+    pts = [(8, 38), (62, 38), (62, 16), (112, 50), (62, 84), (62, 62), (8, 62)]
+    out = poly([(x, y + 5) for x, y in pts], "#A8703F", stroke="#A8703F", stroke_width=10, stroke_linejoin="round")
+    out += poly(pts, "#FFD45A", stroke="#C9833A", stroke_width=5, stroke_linejoin="round")
+    return document((0, 0, 120, 100), out)
+
+
 def video():
     d = Defs("v")
     out = rect(4, 10, 72, 62, 16, "#6A2FB0")
@@ -698,6 +706,8 @@ def items():
         ("ui/panel/toast", "ui/panel_toast.svg", toast()),
         ("ui/button/green", "ui/button_green.svg", button("#8EEB78", "#3DB548", "#23812C")),
         ("ui/button/blue", "ui/button_blue.svg", button("#8ED4FF", "#3C9FE6", "#2366A8")),
+        ("ui/button/lesson", "ui/button_lesson.svg", button("#8EEB78", "#3DB548", "#23812C", w=150, h=130)),
+        ("ui/icon/arrow", "ui/icon_arrow.svg", arrow()),
         ("ui/button/bonus", "ui/button_bonus.svg",
          button("#FFC46B", "#F07A24", "#B5500E", icon=group(badge_inner_video(), transform="translate(28 24)"))),
         ("ui/button/close", "ui/button_close.svg", close_button()),
@@ -753,6 +763,7 @@ NOTES = {
     "ui/shop/tab_active": "stands on the panel below it: its bottom edge is open",
     "ui/panel/banner": "full-width strip behind the banner advert, at the bottom of the screen",
     "ui/panel/level_pill": "background of the \"LEVEL n\" label",
+    "ui/button/lesson": "a lesson's number on the \"How to play\" page",
     "ui/badge/attention": "first child of the settings button until it is pressed once",
 }
 OPEN_EDGES = {"ui/shop/tab_active": "b", "ui/shop/tab_inactive": "b", "ui/panel/banner": "lrtb"}
