@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "play/lessons.h"
 #include "services/switch_settings.h"
 
 namespace app {
@@ -26,7 +27,7 @@ inline constexpr std::array<std::string_view, 25> kPlainControls{
 // The rating popup's stars, "star 1" to "star kStars".
 inline constexpr int kStars = 5;
 // The "How to play" page's lessons, "lesson 1" to "lesson kLessons".
-inline constexpr int kLessons = 5;
+inline constexpr int kLessons = play::kLessonLevels;
 
 // "switch music", "switch sfx", ... in the switch table's order.
 inline std::vector<std::string> SwitchControls() {

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "play/audio_port.h"
 #include "play/game_manager.h"
+#include "play/lessons.h"
 #include "play/load_level.h"
 #include "play/screens_port.h"
 #include "play/view_calls.h"

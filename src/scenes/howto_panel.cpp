@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "play/lessons.h"
 #include "scenes/fit_panel_canvas.h"
 #include "scenes/gameplay_parts.h"
 #include "scenes/hide_while_shown.h"
@@ -142,16 +143,29 @@ void BuildBoosters(engine::World& world, const GameContent& content, engine::Tra
     }
 }
 
-// What each lesson teaches, lesson 1 first.
-constexpr std::array<const char*, 5> kLessons{{"Moves", "Where to", "Undo", "Bough", "Hint"}};
+// What a lesson teaches, in a word, from the lessons' table.
+std::string LessonSubject(int level) {
+    if (level == play::kHandLesson) return "Moves";
+    if (level == play::kMarkerLesson) return "Where to";
+    if (const play::BoosterLesson* lesson = play::BoosterLessonOn(level)) {
+        switch (lesson->booster) {
+            case model::BoosterButton::undo: return "Undo";
+            case model::BoosterButton::addBough: return "Bough";
+            case model::BoosterButton::hint: return "Hint";
+            case model::BoosterButton::reload: return "Restart";
+        }
+    }
+    return "Level " + std::to_string(level);
+}
 
 void BuildLessons(engine::World& world, const GameContent& content, engine::Transform& card,
                   GamePlayObjects::HowTo& howto) {
     Words(world, card, "lessons", "Play a lesson again", hl::kTextFontSize,
           hl::kLessonsTitlePosition, hl::kLessonsTitleSize);
-    for (std::size_t i = 0; i < kLessons.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2.0f) * hl::kLessonPitch;
-        const std::string number = std::to_string(i + 1);
+    for (int level = 1; level <= play::kLessonLevels; ++level) {
+        const float middle = 0.5f * static_cast<float>(play::kLessonLevels + 1);
+        const float x = (static_cast<float>(level) - middle) * hl::kLessonPitch;
+        const std::string number = std::to_string(level);
         engine::GameObject* button =
             AtTop(Element(world, card, "lesson_" + number, layout::kCentre, {}, hl::kLessonSize),
                   {x, hl::kLessonsFromTop}, hl::kLessonSize);
@@ -161,7 +175,7 @@ void BuildLessons(engine::World& world, const GameContent& content, engine::Tran
                                     layout::kTextWhite, {0.0f, 4.0f});
         label->outlineWidth = layout::kOutlineWidth;
         label->outlineColor = layout::kTextOutline;
-        Words(world, card, "lesson_caption", kLessons[i], hl::kLessonCaptionFontSize,
+        Words(world, card, "lesson_caption", LessonSubject(level), hl::kLessonCaptionFontSize,
               {x, hl::kLessonCaptionFromTop}, hl::kLessonCaptionSize);
         howto.lessons.push_back(button);
     }
