@@ -71,15 +71,16 @@ const play::BoosterParts* BoosterNamed(const std::string& name,
 }
 
 json ButtonJson(engine::World& world, const std::string& name, engine::GameObject* object,
-                const std::optional<play::BoardSnapshot>& board) {
+                const std::optional<play::BoardSnapshot>& board,
+                const std::optional<ui::ScreensSnapshot>& screens) {
     const ControlState state = DescribeControl(world, object);
     json b = {{"shown", state.shown}, {"interactable", state.interactable}};
     // The state a switch shows.
     if (const auto* control = object->GetComponent<services::Switch>()) b["on"] = control->IsChecked();
     if (name == "setting") {
-        // The gear and its attention marker (its first child), as seen.
+        // The gear and its attention marker, as seen.
         b["opacity"] = Opacity(object);
-        b["attention"] = Opacity(play::view::Child(object, 0));
+        b["attention"] = Opacity(screens ? screens->settingAttention : nullptr);
     } else if (const play::BoosterParts* booster = BoosterNamed(name, board)) {
         // The extra bough has no counter, only its watch-ad marker.
         if (booster->badge != nullptr)
@@ -173,7 +174,7 @@ void Controls(json& out, engine::World& world, const std::optional<play::BoardSn
     json buttons = json::object();
     for (const std::string& name : ControlNames(world)) {
         if (engine::GameObject* object = FindControlObject(world, name))
-            buttons[name] = ButtonJson(world, name, object, board);
+            buttons[name] = ButtonJson(world, name, object, board, screens);
     }
     out["buttons"] = buttons;
     if (board) out["hand"] = HandTarget(world, board->hand);

@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/game_object.h"
-#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -17,12 +16,6 @@ void SetActive(engine::GameObject* object, bool active) {
 
 bool IsActive(const engine::GameObject* object) {
     return object != nullptr && object->activeSelf();
-}
-
-engine::GameObject* Child(const engine::GameObject* object, int index) {
-    if (object == nullptr) return nullptr;
-    engine::Transform* child = object->transform().GetChild(index);
-    return child != nullptr ? &child->gameObject() : nullptr;
 }
 
 void SetInteractable(engine::GameObject* button, bool interactable) {

@@ -19,8 +19,6 @@ void SetInteractable(engine::GameObject* button, bool interactable);
 bool IsInteractable(const engine::GameObject* button);
 void SetActive(engine::GameObject* object, bool active);
 bool IsActive(const engine::GameObject* object);
-// The button's child `index`, or nullptr.
-engine::GameObject* Child(const engine::GameObject* object, int index);
 
 // Texts: the first text at or below the object.
 void SetText(engine::GameObject* object, std::string_view text);

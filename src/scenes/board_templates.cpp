@@ -181,7 +181,7 @@ engine::Template MarkerTemplate(const SceneArt& art, const std::string& role) {
             sprite->sprite = part->path;
             sprite->size = part->size;
             sprite->sortingOrder = layout::kMarkerOrder;
-            marker->AddComponent<MarkerPlacement>();
+            marker->AddComponent<MarkerPlacement>()->picture = &picture->transform();
         }
         return marker;
     };

@@ -106,10 +106,10 @@ void BuildHud(engine::World& world, const GameContent& content, GamePlayObjects&
 
     objects.settings = Corner(world, content, hud, "setting", "ui/button/settings",
                               layout::kTopLeft, layout::kSettingsPosition);
-    engine::GameObject* attention =
+    objects.settingAttention =
         Element(world, objects.settings->transform(), "attention", layout::kCentre,
                 layout::kAttentionPosition, layout::kAttentionSize);
-    Picture(*attention, content.art.Ui("ui/badge/attention"));
+    Picture(*objects.settingAttention, content.art.Ui("ui/badge/attention"));
 
     objects.hideUi = Corner(world, content, hud, "hideui", "ui/button/hide_ui", layout::kTopLeft,
                             layout::kHideUiPosition, layout::kHideUiSize);

@@ -25,9 +25,8 @@ namespace scenes {
 
 using namespace ui_builder;
 
-engine::GameObject* Popup(engine::World& world, const GamePlayObjects& objects,
-                          const GameContent& content, const std::string& name,
-                          const std::string& closeState, Animated animated) {
+PopupParts Popup(engine::World& world, const GamePlayObjects& objects, const GameContent& content,
+                 const std::string& name, const std::string& closeState, Animated animated) {
     engine::Canvas* canvas = CameraCanvas(world, objects.camera, name, layout::kPopupOrder);
     Picture(canvas->gameObject(), "", layout::kBackdrop);  // stops taps to the board
     engine::GameObject* panel = Element(world, canvas->transform(), "panel", layout::kCentre,
@@ -36,7 +35,7 @@ engine::GameObject* Popup(engine::World& world, const GamePlayObjects& objects,
     engine::GameObject& moving = animated == Animated::card ? *panel : canvas->gameObject();
     moving.AddComponent<engine::Animator>()->SetController(PanelController(closeState));
     moving.AddComponent<PlayOnEnable>()->state = "open";
-    return &canvas->gameObject();
+    return {.popup = &canvas->gameObject(), .card = panel};
 }
 
 engine::GameObject* WideButton(engine::World& world, const GameContent& content,
@@ -78,8 +77,10 @@ engine::GameObject* TitleRibbon(engine::World& world, const GameContent& content
 namespace {
 
 void BuildVictory(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
-    engine::GameObject* victory = Popup(world, objects, content, "victory", "victory_close");
-    engine::Transform& panel = *victory->transform().GetChild(0);
+    const PopupParts popup = Popup(world, objects, content, "victory", "victory_close");
+    engine::GameObject* victory = popup.popup;
+    objects.victoryCard = popup.card;
+    engine::Transform& panel = popup.card->transform();
 
     // The bird's place: a world anchor holding the panel's burst picture; the
     // victory sequence puts its decorative bird there too.

@@ -29,6 +29,7 @@ struct GamePlayObjects {
     play::BoosterParts addBough;
     play::BoosterParts reload;
     engine::GameObject* settings = nullptr;
+    engine::GameObject* settingAttention = nullptr;  // on the settings button
     engine::GameObject* shop = nullptr;
     engine::GameObject* hideUi = nullptr;  // the clean-view toggle
     engine::GameObject* goldBar = nullptr;
@@ -36,28 +37,33 @@ struct GamePlayObjects {
     engine::GameObject* messagePlace = nullptr;  // where floating messages show
 
     engine::GameObject* victory = nullptr;
+    engine::GameObject* victoryCard = nullptr;
     engine::GameObject* victoryBirdPlace = nullptr;  // world anchor of the victory bird
     engine::GameObject* nextLevel = nullptr;
     engine::GameObject* victoryClose = nullptr;
     engine::GameObject* bonus = nullptr;
     engine::GameObject* spawnCoin = nullptr;
     engine::GameObject* rateUS = nullptr;
+    engine::GameObject* rateCard = nullptr;
     engine::GameObject* rateClose = nullptr;
     engine::GameObject* rateNow = nullptr;
     std::vector<engine::GameObject*> stars;  // left to right
 
     engine::GameObject* setting = nullptr;  // the settings panel
+    engine::GameObject* settingCard = nullptr;
     engine::GameObject* settingClose = nullptr;
     engine::GameObject* privacy = nullptr;
     engine::GameObject* howtoButton = nullptr;  // opens "How to play"
     std::vector<engine::GameObject*> switches;  // music, sfx, vibrate, showway, darktheme
     engine::GameObject* developerField = nullptr;
     engine::GameObject* noInternet = nullptr;
+    engine::GameObject* noInternetCard = nullptr;
     std::vector<engine::GameObject*> noInternetClose;  // the cross and the OK button
-    // "How to play": the page, its cross, a button per lesson (lesson 1
-    // first) and the way back from a lesson.
+    // "How to play": the page, its card, its cross, a button per lesson
+    // (lesson 1 first) and the way back from a lesson.
     struct HowTo {
         engine::GameObject* panel = nullptr;
+        engine::GameObject* card = nullptr;
         engine::GameObject* close = nullptr;
         std::vector<engine::GameObject*> lessons;
         engine::GameObject* back = nullptr;

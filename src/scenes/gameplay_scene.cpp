@@ -2,6 +2,8 @@
 
 #include "scenes/gameplay_scene.h"
 
+#include <utility>
+
 #include "economy/coin_roll.h"
 #include "economy/shop_item.h"
 #include "economy/shop_rows.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "play/booster_buttons.h"
 #include "play/bough_controller.h"
 #include "play/game_manager.h"
@@ -54,8 +57,9 @@ economy::VictoryBonus* WireVictoryBonus(play::LoadLevel& level, const GamePlayOb
     bonus->ads = &AdvertVideos();
     bonus->panelInput = o.victory;
     if (o.bonus != nullptr) {
-        if (engine::Transform* text = o.bonus->transform().GetChild(0)) {
-            text->gameObject().AddComponent<economy::RandomDoubleCoin>();
+        // The roll shows on the button's label.
+        if (auto* label = o.bonus->GetComponentInChildren<engine::Text>(true)) {
+            label->gameObject().AddComponent<economy::RandomDoubleCoin>();
         }
         OnClick(
             o.bonus, engine::Handle<economy::VictoryBonus>(bonus),
@@ -114,6 +118,12 @@ void WireScreens(ui::UIManager& screens, play::LoadLevel& level, const GameConte
     screens.bannerView = o.bannerView;
     screens.victory = o.victory;
     screens.goldBar = o.goldBar;
+    screens.parts.settingAttention = o.settingAttention;
+    screens.parts.settingCard = o.settingCard;
+    screens.parts.rateCard = o.rateCard;
+    screens.parts.victoryCard = o.victoryCard;
+    screens.parts.rateNow = o.rateNow;
+    screens.parts.howtoCard = o.howto.card;
     screens.toast = o.toast;
     screens.noMoreMove = o.noMoreMove;
     screens.messagePlace = o.messagePlace;
@@ -256,9 +266,12 @@ void BuildGamePlayScene(engine::World& world, const GameContent& content) {
     engine::GameObject& pill = objects.levelLabel->transform().parent()->gameObject();
     auto* covered = pill.AddComponent<HideWhenCovered>();
     covered->group = pill.AddComponent<engine::CanvasGroup>();
-    for (engine::GameObject* panel : {objects.setting, objects.noInternet, objects.howto.panel,
-                                      objects.rateUS, objects.victory, screens->shop}) {
-        if (panel != nullptr) covered->panels.emplace_back(panel);
+    const std::pair<engine::GameObject*, engine::GameObject*> panels[] = {
+        {objects.setting, objects.settingCard},    {objects.noInternet, objects.noInternetCard},
+        {objects.howto.panel, objects.howto.card}, {objects.rateUS, objects.rateCard},
+        {objects.victory, objects.victoryCard},    {screens->shop, screens->parts.shopCard}};
+    for (const auto& [root, card] : panels) {
+        if (root != nullptr) covered->panels.push_back({root, card});
     }
     auto* routing = flowObject->AddComponent<RewardRouting>();
     routing->level = level;

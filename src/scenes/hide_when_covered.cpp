@@ -27,14 +27,12 @@ bool HideWhenCovered::Covered() const {
     const auto* own = gameObject().GetComponent<engine::UIRect>();
     if (own == nullptr) return false;
     const engine::PixelRect element = own->ScreenRect();
-    for (const auto& handle : panels) {
-        const engine::GameObject* panel = handle.Get();
-        if (panel == nullptr || !panel->activeInHierarchy()) continue;
-        const engine::Transform* card = panel->transform().GetChild(0);
-        if (card == nullptr) continue;
-        if (Covers(*card, element)) return true;
-        for (int i = 0; i < card->childCount(); ++i) {
-            if (Covers(*card->GetChild(i), element)) return true;
+    for (const Panel& panel : panels) {
+        if (!panel.root || !panel.root->activeInHierarchy() || !panel.card) continue;
+        const engine::Transform& card = panel.card->transform();
+        if (Covers(card, element)) return true;
+        for (int i = 0; i < card.childCount(); ++i) {
+            if (Covers(*card.GetChild(i), element)) return true;
         }
     }
     return false;

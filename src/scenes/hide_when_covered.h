@@ -19,8 +19,11 @@ namespace scenes {
 
 class HideWhenCovered : public engine::Component {
 public:
-    // The panels' roots; each one's first child is its card.
-    std::vector<engine::Handle<engine::GameObject>> panels;
+    struct Panel {
+        engine::Handle<engine::GameObject> root;  // shown while the panel is up
+        engine::Handle<engine::GameObject> card;
+    };
+    std::vector<Panel> panels;
     engine::CanvasGroup* group = nullptr;  // on this element: what is faded
 
 protected:

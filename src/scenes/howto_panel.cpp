@@ -185,13 +185,14 @@ void BuildLessons(engine::World& world, const GameContent& content, engine::Tran
 
 void BuildHowTo(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
     GamePlayObjects::HowTo& howto = objects.howto;
-    engine::GameObject* panel = Popup(world, objects, content, "howto", "howto_close");
+    const PopupParts popup = Popup(world, objects, content, "howto", "howto_close");
+    engine::GameObject* panel = popup.popup;
+    howto.card = popup.card;
     panel->GetComponent<engine::Canvas>()->sortingOrder = hl::kOrder;
     panel->AddComponent<FitPanelCanvas>()->canvas = panel->GetComponent<engine::Canvas>();
     // Called up from the settings panel: its card steps aside meanwhile.
-    panel->AddComponent<HideWhileShown>()->covered.emplace_back(
-        &objects.setting->transform().GetChild(0)->gameObject());
-    engine::Transform& card = *panel->transform().GetChild(0);
+    panel->AddComponent<HideWhileShown>()->covered.emplace_back(objects.settingCard);
+    engine::Transform& card = popup.card->transform();
     card.SetLocalScale(engine::Vector3::One());  // its opening pop scales it
     auto* cardRect = card.gameObject().GetComponent<engine::UIRect>();
     cardRect->sizeDelta = {hl::kCardWidth, hl::kShortCardHeight};

@@ -6,7 +6,6 @@
 namespace scenes {
 
 void MarkerPlacement::Start() {
-    engine::Transform* picture = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
     const auto* bough = gameObject().GetComponentInParent<play::BoughController>();
     if (picture == nullptr || bough == nullptr) return;
     const float side = bough->isLeft ? -1.0f : 1.0f;

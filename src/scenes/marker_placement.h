@@ -8,10 +8,16 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace scenes {
 
 class MarkerPlacement : public engine::Component {
 public:
+    engine::Transform* picture = nullptr;  // under the marker, set by its template
+
     // World units from x = 0 towards the marker's own column, and up from the
     // perch line.
     static constexpr float kFromMiddle = 0.38f;

@@ -1,7 +1,7 @@
 #pragma once
 // The parts every popup of the playing scene is made of: a camera canvas with a
-// backdrop that stops taps to the board, its card (the first child, which the
-// panel's animations play on), wide labelled buttons and the round close button.
+// backdrop that stops taps to the board, its card (which the panel's
+// animations play on), wide labelled buttons and the round close button.
 
 #include <string>
 
@@ -15,10 +15,14 @@ namespace scenes {
 // Which object the popup's opening and closing animations play on.
 enum class Animated { card, panel };
 
-// The popup's root canvas, hidden by its owner; its first child is the card.
-engine::GameObject* Popup(engine::World& world, const GamePlayObjects& objects,
-                          const GameContent& content, const std::string& name,
-                          const std::string& closeState, Animated animated = Animated::card);
+struct PopupParts {
+    engine::GameObject* popup = nullptr;  // the root canvas, hidden by its owner
+    engine::GameObject* card = nullptr;
+};
+
+PopupParts Popup(engine::World& world, const GamePlayObjects& objects, const GameContent& content,
+                 const std::string& name, const std::string& closeState,
+                 Animated animated = Animated::card);
 engine::GameObject* WideButton(engine::World& world, const GameContent& content,
                                engine::Transform& parent, const std::string& name, const char* role,
                                engine::Vector2 position, const std::string& text,

@@ -1,6 +1,5 @@
-// The rating popup: a question, five star buttons, the rate-now button (the
-// card's fourth child, which the screens controller disables on showing) and
-// the close button.
+// The rating popup: a question, five star buttons, the rate-now button (which
+// the screens controller disables on showing) and the close button.
 
 #include <string>
 
@@ -18,8 +17,10 @@ namespace scenes {
 using namespace ui_builder;
 
 void BuildRating(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
-    engine::GameObject* rate = Popup(world, objects, content, "rate", "rate_close");
-    engine::Transform& panel = *rate->transform().GetChild(0);
+    const PopupParts popup = Popup(world, objects, content, "rate", "rate_close");
+    engine::GameObject* rate = popup.popup;
+    objects.rateCard = popup.card;
+    engine::Transform& panel = popup.card->transform();
     Label(world, panel, "title", "Enjoying Plumora?", layout::kPanelFontSize, layout::kPanelText,
           layout::kRateTextPosition, {800.0f, 100.0f});
     engine::GameObject* stars = Element(world, panel, "stars", layout::kCentre,
@@ -41,7 +42,6 @@ void BuildRating(engine::World& world, const GameContent& content, GamePlayObjec
     objects.rateNow = WideButton(world, content, panel, "ratenow", "ui/button/blue",
                                  layout::kRateButtonPosition, "RATE NOW");
     objects.rateClose = CloseButton(world, content, panel, "close-rate");
-    // After the rate button, so the schedule finds that as the card's fourth child.
     TitleRibbon(world, content, panel, "RATE US");
     objects.rateUS = rate;
     rate->SetActive(false);

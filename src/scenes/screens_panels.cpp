@@ -169,13 +169,15 @@ engine::GameObject* BuildDeveloperField(engine::World& world, const GameContent&
 }
 
 void BuildSettings(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
-    engine::GameObject* setting = Popup(world, objects, content, "setting", "setting_pop_close");
+    const PopupParts popup = Popup(world, objects, content, "setting", "setting_pop_close");
+    engine::GameObject* setting = popup.popup;
+    objects.settingCard = popup.card;
     setting->AddComponent<FitPanelCanvas>()->canvas = setting->GetComponent<engine::Canvas>();
     // The switches' hint hand is a world object: it goes where the fitted panel draws.
     BoardGeometry panel = objects.geometry;
     panel.uiScale = FitPanelCanvas::Scale(panel.screen);
     const SettingsPlan plan(content.settings.noAds);
-    engine::Transform& card = *setting->transform().GetChild(0);
+    engine::Transform& card = popup.card->transform();
     // Placed at the card's rest size; its opening pop has already scaled it.
     card.SetLocalScale(engine::Vector3::One());
     auto* cardRect = card.gameObject().GetComponent<engine::UIRect>();
@@ -207,11 +209,13 @@ void BuildSettings(engine::World& world, const GameContent& content, GamePlayObj
 }
 
 void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayObjects& objects) {
-    engine::GameObject* panel =
+    const PopupParts popup =
         Popup(world, objects, content, "nointernet", "noInternet_close", Animated::panel);
+    engine::GameObject* panel = popup.popup;
+    objects.noInternetCard = popup.card;
     // Over the settings panel and its hint hand, whose controls call it up.
     panel->GetComponent<engine::Canvas>()->sortingOrder = sl::kNoInternetOrder;
-    engine::Transform& card = *panel->transform().GetChild(0);
+    engine::Transform& card = popup.card->transform();
     if (auto* rect = card.gameObject().GetComponent<engine::UIRect>()) {
         rect->Pin(layout::kCentre, sl::kSmallCardPosition, sl::kSmallCardSize);
     }
@@ -228,8 +232,7 @@ void BuildNoInternet(engine::World& world, const GameContent& content, GamePlayO
                                         sl::kNoInternetButtonPosition, "OK");
     objects.noInternetClose = {cross, ok};
     // Called up from the settings panel: its card steps aside meanwhile.
-    panel->AddComponent<HideWhileShown>()->covered.push_back(
-        &objects.setting->transform().GetChild(0)->gameObject());
+    panel->AddComponent<HideWhileShown>()->covered.push_back(objects.settingCard);
     panel->AddComponent<FitPanelCanvas>()->canvas = panel->GetComponent<engine::Canvas>();
     objects.noInternet = panel;
     panel->SetActive(false);

@@ -378,6 +378,7 @@ engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& cont
     Picture(*panel, content.art.Ui("ui/panel/frame"));
     panel->AddComponent<engine::Animator>()->SetController(PanelController("close_shop"));
     panel->AddComponent<PlayOnEnable>()->state = "open";
+    screens.parts.shopCard = panel;
 
     engine::GameObject* ribbon =
         PictureAt(world, panel->transform(), "ribbon", content.art.Ui("ui/panel/ribbon"),

@@ -47,11 +47,10 @@ void Switch::InitState() {
             engine::GameObject* created = world().Instantiate(handPrefab, &transform());
             if (created != nullptr) {
                 hand = created;
-                if (engine::Transform* first = created->transform().GetChild(0)) {
-                    if (auto* sprite = first->gameObject().GetComponent<engine::SpriteRenderer>()) {
-                        sprite->sortingOrder = kHandOrder;
-                        sprite->flipX = !sprite->flipX;
-                    }
+                // The hand's one picture.
+                if (auto* sprite = created->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+                    sprite->sortingOrder = kHandOrder;
+                    sprite->flipX = !sprite->flipX;
                 }
                 // World units at the panel's rest size: the panel may be popping open.
                 const engine::Vector3 scale = transform().lossyScale();

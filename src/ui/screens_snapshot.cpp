@@ -12,6 +12,7 @@ std::optional<ScreensSnapshot> SnapshotScreens() {
     if (screens == nullptr) return std::nullopt;
     ScreensSnapshot s;
     s.popupShowing = screens->PopupShowing();
+    s.settingAttention = screens->parts.settingAttention;
     const std::pair<const char*, const engine::GameObject*> panels[] = {
         {"setting", screens->setting},     {"rate", screens->rateUS},
         {"victory", screens->victory},     {"shop", screens->shop},

@@ -42,12 +42,6 @@ void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
-engine::GameObject* ChildAt(const engine::GameObject* object, int index) {
-    if (object == nullptr) return nullptr;
-    engine::Transform* child = object->transform().GetChild(index);
-    return child != nullptr ? &child->gameObject() : nullptr;
-}
-
 }  // namespace
 
 void UIManager::Awake() {
@@ -74,7 +68,7 @@ void UIManager::Start() {
         return;
     }
     ShowTheme(state::Read(*prefs, state::Keys::currentThemeType));
-    if (state::Has(*prefs, state::Keys::firstClickSetting)) Show(ChildAt(btnSetting, 0), false);
+    if (state::Has(*prefs, state::Keys::firstClickSetting)) Show(parts.settingAttention, false);
 }
 
 void UIManager::TrackEvent(std::string_view name) {
@@ -157,11 +151,12 @@ void UIManager::PlaceMessage(const engine::Template& message,
     auto* label = copy->GetComponentInChildren<engine::Text>(true);
     if (label != nullptr && text) label->text = *text;
     const float life = MessageLife(label != nullptr ? std::string_view(label->text) : "");
-    if (auto* floating = copy->GetComponentInChildren<FloatingMessage>(true)) {
+    auto* floating = copy->GetComponentInChildren<FloatingMessage>(true);
+    if (floating != nullptr) {
         floating->holdTime = life;
         floating->fadeTime = kMessageFade;
     }
-    PutAtMessagePlace(*copy);
+    PutAtMessagePlace(*copy, floating != nullptr ? &floating->gameObject() : nullptr);
     engine::Handle<engine::GameObject> placed = copy;
     Invoke(
         [this, placed] {
@@ -170,15 +165,14 @@ void UIManager::PlaceMessage(const engine::Template& message,
         life + kMessageFade);
 }
 
-// The message's box (the copy's first child) takes the place's centre, so
-// the scene decides where messages may cover what lies below.
-void UIManager::PutAtMessagePlace(engine::GameObject& copy) const {
+// The message's box (the part that fades) takes the place's centre, so the
+// scene decides where messages may cover what lies below.
+void UIManager::PutAtMessagePlace(engine::GameObject& copy, engine::GameObject* box) const {
     const engine::GameObject* place = Shown(shop) && shopMessagePlace != nullptr
                                           ? shopMessagePlace
                                           : messagePlace;
     const auto* target = place != nullptr ? place->GetComponent<engine::UIRect>() : nullptr;
-    engine::Transform* box = copy.transform().GetChild(0);
-    auto* rect = box != nullptr ? box->gameObject().GetComponent<engine::UIRect>() : nullptr;
+    auto* rect = box != nullptr ? box->GetComponent<engine::UIRect>() : nullptr;
     const auto* canvas = copy.GetComponent<engine::Canvas>();
     if (target == nullptr || rect == nullptr || canvas == nullptr) return;
     const engine::ScreenSize screen = world().screen();
@@ -207,7 +201,7 @@ void UIManager::ShowNetworkError() {
 
 void UIManager::ShowRate() {
     rateAuto_ = true;
-    SetInteractable(ChildAt(ChildAt(rateUS, 0), 3), false);
+    SetInteractable(parts.rateNow, false);
     Show(rateUS, true);
     ++timeShowRate_;
 }
@@ -239,15 +233,15 @@ engine::Routine UIManager::ClosePanelLater(engine::Handle<engine::GameObject> pa
 }
 
 void UIManager::DisableSetting() {
-    ClosePanel(setting, ChildAt(setting, 0), "setting_pop_close", false);
+    ClosePanel(setting, parts.settingCard, "setting_pop_close", false);
 }
 
 void UIManager::DisableRate() {
-    ClosePanel(rateUS, ChildAt(rateUS, 0), "rate_close", true);
+    ClosePanel(rateUS, parts.rateCard, "rate_close", true);
 }
 
 void UIManager::DisableVictory() {
-    ClosePanel(victory, ChildAt(victory, 0), "victory_close", false);
+    ClosePanel(victory, parts.victoryCard, "victory_close", false);
 }
 
 // The won level's board is empty behind the panel: once it has closed, the
@@ -276,7 +270,7 @@ void UIManager::ShowHowTo() {
 }
 
 void UIManager::DisableHowTo() {
-    ClosePanel(howto, ChildAt(howto, 0), "howto_close", false);
+    ClosePanel(howto, parts.howtoCard, "howto_close", false);
 }
 
 void UIManager::StartLesson(int lesson) {
@@ -296,7 +290,7 @@ void UIManager::EndLesson() {
 void UIManager::OnClickSetting() {
     TrackEvent("BTN_SETTING");
     if (prefs != nullptr && !state::Has(*prefs, state::Keys::firstClickSetting)) {
-        Show(ChildAt(btnSetting, 0), false);
+        Show(parts.settingAttention, false);
         state::Mark(*prefs, state::Keys::firstClickSetting);
     }
     if (setting != nullptr) Show(setting, true);
@@ -321,10 +315,10 @@ void UIManager::OnGoldBarClick() {
 engine::Routine UIManager::ShopBehavior() {
     const bool overVictory = Shown(victory);
     if (Shown(shop)) {
-        // The panel's animation sits on the shop object or, under a canvas, on its first child.
+        // The panel's animation sits on the shop object or, under a canvas, on its card.
         engine::Animator* animator = shop->GetComponent<engine::Animator>();
-        if (animator == nullptr && ChildAt(shop, 0) != nullptr) {
-            animator = ChildAt(shop, 0)->GetComponent<engine::Animator>();
+        if (animator == nullptr && parts.shopCard != nullptr) {
+            animator = parts.shopCard->GetComponent<engine::Animator>();
         }
         if (animator != nullptr) animator->Play("close_shop");
         if (!overVictory && goldBar != nullptr) {

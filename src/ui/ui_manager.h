@@ -18,6 +18,7 @@
 #include "engine/handle.h"
 #include "engine/world.h"
 #include "play/screens_port.h"
+#include "ui/screen_parts.h"
 
 namespace engine {
 class PreferenceStore;
@@ -65,6 +66,7 @@ public:
     engine::GameObject* noInternet = nullptr;
     engine::GameObject* howto = nullptr;  // "How to play", over the settings panel
     engine::GameObject* goldBar = nullptr;
+    ScreenParts parts;             // inside the buttons and panels above
     engine::Template toast;        // short error message
     engine::Template noMoreMove;   // floating message
     // Where floating messages show (their centre goes on these elements'):
@@ -157,7 +159,7 @@ private:
     // A copy of `message` with `text` (or the template's own text), at the
     // message place, gone after its life.
     void PlaceMessage(const engine::Template& message, std::optional<std::string_view> text);
-    void PutAtMessagePlace(engine::GameObject& copy) const;
+    void PutAtMessagePlace(engine::GameObject& copy, engine::GameObject* box) const;
     void ClosePanel(engine::GameObject* panel, engine::GameObject* animated, std::string_view state,
                     bool isRate);
     engine::Routine ClosePanelLater(engine::Handle<engine::GameObject> panel, bool isRate);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "play/material_override.h"
 #include "play/view_calls.h"
 #include "scene_fixture.h"
+#include "services/popup_rate.h"
 #include "ui/ui_manager.h"
 
 namespace scenes::testing {
@@ -130,6 +132,35 @@ TEST_F(GamePlayStructureTest, VictoryPartsAreTheBirdPlaceAndNextButtonOfThePanel
     ExpectPart(victory.next, "next", victory.panel, true);
     ASSERT_NE(victory.next, nullptr);
     EXPECT_NE(victory.next->GetComponent<engine::Button>(), nullptr);
+}
+
+TEST_F(GamePlayStructureTest, ScreenPartsAreTheMarkerCardsAndRateButtonOfTheirPanels) {
+    const ui::UIManager& screens = *ui::UIManager::instance;
+    const ui::ScreenParts& parts = screens.parts;
+    ExpectPart(parts.settingAttention, "attention", screens.btnSetting, true);
+    const struct {
+        const engine::GameObject* card;
+        const engine::GameObject* panel;
+    } cards[] = {{parts.settingCard, screens.setting},
+                 {parts.rateCard, screens.rateUS},
+                 {parts.victoryCard, screens.victory},
+                 {parts.shopCard, screens.shop},
+                 {parts.howtoCard, screens.howto}};
+    for (const auto& c : cards) {
+        ASSERT_NE(c.panel, nullptr);
+        ExpectPart(c.card, "panel", c.panel, true);
+        ASSERT_NE(c.card, nullptr);
+        EXPECT_NE(c.card->GetComponent<engine::Animator>(), nullptr) << c.panel->name();
+    }
+    ExpectPart(parts.rateNow, "ratenow", parts.rateCard, true);
+    // The rating popup's controller holds the same button and its five stars.
+    const auto* popup = screens.rateUS->GetComponent<services::PopupRate>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->btnRate, parts.rateNow);
+    ASSERT_EQ(popup->Stars.size(), 5u);
+    for (std::size_t i = 0; i < popup->Stars.size(); ++i) {
+        ExpectPart(popup->Stars[i], ("star" + std::to_string(i + 1)).c_str(), parts.rateCard, true);
+    }
 }
 
 TEST_F(GamePlayStructureTest, EveryEditorFieldOfTheLevelFlowIsWired) {

@@ -33,13 +33,13 @@ protected:
             (*button)->AddComponent<engine::Button>();
         }
         setting->AddComponent<engine::Image>();
-        world.CreateObject("attention", &setting->transform());
+        attention = world.CreateObject("attention", &setting->transform());
         victory = world.CreateObject("victory");
         victory->SetActive(false);
         rate = world.CreateObject("rate");
         engine::GameObject* frame = world.CreateObject("frame", &rate->transform());
-        for (int i = 0; i < 4; ++i) world.CreateObject("child", &frame->transform());
-        frame->transform().GetChild(3)->gameObject().AddComponent<engine::Button>();
+        rateNow = world.CreateObject("ratenow", &frame->transform());
+        rateNow->AddComponent<engine::Button>();
         rate->SetActive(false);
         background = world.CreateObject("background");
         background->AddComponent<engine::SpriteRenderer>();
@@ -55,6 +55,9 @@ protected:
         screens->victory = victory;
         screens->rateUS = rate;
         screens->background = background;
+        screens->parts.settingAttention = attention;
+        screens->parts.rateCard = frame;
+        screens->parts.rateNow = rateNow;
         screens->prefs = &prefs;
         for (int i = 0; i < 10; ++i) screens->bgs.push_back("bg" + std::to_string(i));
         screens->noMoreMove = [](engine::World& w, engine::Transform* parent) {
@@ -84,7 +87,7 @@ protected:
     UIManager* screens = nullptr;
     engine::GameObject *undo = nullptr, *hint = nullptr, *add = nullptr, *reload = nullptr,
                        *setting = nullptr, *shop = nullptr, *victory = nullptr, *rate = nullptr,
-                       *background = nullptr;
+                       *background = nullptr, *attention = nullptr, *rateNow = nullptr;
 };
 
 TEST_F(UIManagerTest, HelpButtonsFollowTheMoveButWaitForTheLastFlyingBird) {
@@ -107,7 +110,7 @@ TEST_F(UIManagerTest, TheRatingScheduleStartsSixLevelsOnAndThePopupCounts) {
     EXPECT_TRUE(screens->PopupShowing());
     EXPECT_TRUE(screens->rateAuto());
     EXPECT_EQ(screens->timeShowRate(), 1);
-    EXPECT_FALSE(Interactable(&rate->transform().GetChild(0)->GetChild(3)->gameObject()));
+    EXPECT_FALSE(Interactable(rateNow));
     screens->DisableRate();
     RunFrames(13);
     EXPECT_FALSE(rate->activeSelf()) << "closed 0.2 s after the press";
@@ -176,7 +179,7 @@ TEST_F(UIManagerTest, TheCleanViewBringsBackOnlyWhatItHid) {
 TEST_F(UIManagerTest, TheFirstSettingsPressHidesItsMarkerForGood) {
     RunFrames(1);
     screens->OnClickSetting();
-    EXPECT_FALSE(setting->transform().GetChild(0)->gameObject().activeSelf());
+    EXPECT_FALSE(attention->activeSelf());
     EXPECT_TRUE(state::Has(prefs, state::Keys::firstClickSetting));
 }
 
