@@ -1,9 +1,9 @@
 #pragma once
 // The victory panel's bonus: its press freezes the victory roll and asks for a
-// rewarded video worth the amount showing. The reward (code 4) pays the
-// amount into the wallet at once, so a game closed during what follows keeps
-// it; then input goes off, coins burst for 1 s, the gold bar shows the new
-// total, and 0.6 s later the next level starts. A video closed early pays
+// rewarded video worth the amount showing. The reward (kRewardVictoryBonus)
+// pays the amount into the wallet at once, so a game closed during what
+// follows keeps it; then input goes off, coins burst for 1 s, the gold bar
+// shows the new total, and 0.6 s later the next level starts. A video closed early pays
 // nothing and leaves the panel as it was (the roll stays frozen; a new press
 // asks for the same amount).
 

@@ -51,40 +51,14 @@ void LoadLevel::ApplyBoosterIntro() {
     }
 }
 
+// The level load before it has set the lesson levels' buttons (and the
+// ad-free build then hides every badge and marker); what a scene start adds
+// is that the move lessons show no booster at all.
 void LoadLevel::ApplyStartBoosterState() {
-    switch (currentLevel) {
-        case kHandLesson:
-        case kMarkerLesson:
-            view::SetActive(undoButton.button, false);
-            view::SetActive(hintButton.button, false);
-            view::SetActive(addBoughButton.button, false);
-            break;
-        case kUndoLesson:
-            view::SetActive(undoButton.button, true);
-            view::SetActive(undoButton.badge, false);
-            view::SetActive(undoButton.adMarker, false);
-            view::SetActive(hintButton.button, false);
-            view::SetActive(addBoughButton.button, false);
-            break;
-        case kAddBoughLesson:
-            view::SetActive(undoButton.button, true);
-            view::SetActive(hintButton.button, false);
-            view::SetActive(addBoughButton.button, true);
-            view::SetActive(addBoughButton.adMarker, false);
-            break;
-        case kHintLesson:
-            view::SetActive(hintButton.button, true);
-            view::SetActive(hintButton.badge, false);
-            view::SetActive(addBoughButton.button, true);
-            view::SetActive(addBoughButton.adMarker, true);
-            break;
-        case kHintLesson + 1:  // the hint shown as it is from now on
-            view::SetActive(hintButton.button, true);
-            view::SetActive(hintButton.badge, true);
-            break;
-        default:
-            break;
-    }
+    if (currentLevel != kHandLesson && currentLevel != kMarkerLesson) return;
+    view::SetActive(undoButton.button, false);
+    view::SetActive(hintButton.button, false);
+    view::SetActive(addBoughButton.button, false);
 }
 
 void LoadLevel::HideAdMarkers() {
