@@ -73,7 +73,7 @@ void ShopManager::TrackEvent(const std::string& name) {
 }
 
 void ShopManager::EarnedEtems(int type, int option) {
-    const bool bough = type == 1;
+    const bool bough = type == kEarnedBough;
     ShopItem* row = RowAt(bough ? listItemsBough : listItemsTheme, option);
     if (row == nullptr) {
         engine::Log::Error(std::string("ShopManager: a video reward for ") +

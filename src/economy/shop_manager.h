@@ -51,8 +51,10 @@ public:
     // Redraws the shop's dark-theme switch from "darktheme".
     std::function<void()> initDarkSwitch;
 
-    // Reward codes 6 (type 1) and 7 (any other type): one video toward the
-    // item `option` of that kind.
+    // Reward codes 6 (kEarnedBough) and 7 (kEarnedTheme, or any other type):
+    // one video toward the item `option` of that kind.
+    static constexpr int kEarnedBough = 1;
+    static constexpr int kEarnedTheme = 2;
     void EarnedEtems(int type, int option);
     void UpdateCoin();
     void ChangeDarkLightState();

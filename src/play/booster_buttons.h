@@ -7,6 +7,8 @@
 // AddBough. The hint's move is the move scan's, or with "Show me the way" on, the first move of a
 // shortest win (HintGuide); the counter, the videos and the events are the same either way.
 
+#include "state/preference_keys.h"
+
 namespace engine {
 class PreferenceStore;
 }
@@ -17,7 +19,7 @@ class LoadLevel;
 
 class BoosterButtons {
 public:
-    static constexpr int kRefill = 3;
+    static constexpr int kRefill = state::kBoosterStock;
 
     static void OnClickUndo(LoadLevel& level, engine::PreferenceStore& prefs);
     static void OnClickHint(LoadLevel& level, engine::PreferenceStore& prefs);

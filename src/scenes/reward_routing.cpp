@@ -64,10 +64,10 @@ void RewardRouting::Start() {
         if (auto* shop = Shop(play::kRewardDailyGift)) shop->StartDoubleCoin(amount);
     };
     ads->rewardGrants[play::kRewardBoughVideo] = [](int id) {
-        if (auto* shop = Shop(play::kRewardBoughVideo)) shop->EarnedEtems(1, id);
+        if (auto* shop = Shop(play::kRewardBoughVideo)) shop->EarnedEtems(economy::ShopManager::kEarnedBough, id);
     };
     ads->rewardGrants[play::kRewardThemeVideo] = [](int id) {
-        if (auto* shop = Shop(play::kRewardThemeVideo)) shop->EarnedEtems(2, id);
+        if (auto* shop = Shop(play::kRewardThemeVideo)) shop->EarnedEtems(economy::ShopManager::kEarnedTheme, id);
     };
 }
 

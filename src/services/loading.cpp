@@ -16,7 +16,6 @@
 namespace services {
 
 namespace {
-constexpr int kFirstRunBoosters = 3;
 constexpr engine::Vector3 kBirdPath{-1.3f, 0.5f, 0.0f};
 constexpr float kBirdFlight = 1.0f;
 constexpr float kBirdRest = 0.3f;
@@ -39,8 +38,8 @@ void Loading::Start() {
 
 void Loading::GiveFirstRunBoosters() {
     if (state::Has(*prefs, state::Keys::firstOpen)) return;
-    state::Write(*prefs, state::Keys::undo, kFirstRunBoosters);
-    state::Write(*prefs, state::Keys::hint, kFirstRunBoosters);
+    state::Write(*prefs, state::Keys::undo, state::kBoosterStock);
+    state::Write(*prefs, state::Keys::hint, state::kBoosterStock);
     state::Mark(*prefs, state::Keys::firstOpen);
 }
 

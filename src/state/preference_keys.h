@@ -17,6 +17,10 @@ enum class KeyKind { integer, boolean, text };
 
 inline constexpr std::int32_t kStoredMax = std::numeric_limits<std::int32_t>::max();
 
+// What the "undo" and "hint" counters are set to on the first run and by
+// every refill.
+inline constexpr std::int32_t kBoosterStock = 3;
+
 // A stored integer outside [minValue, maxValue] reads as the nearest bound
 // (a store cut short or edited by hand must not strand the player).
 struct IntKey {
