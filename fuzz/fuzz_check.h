@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define PLUMORA_FUZZ_CHECK(condition, what)                                           \
-    do {                                                                              \
-        if (!(condition)) {                                                           \
-            std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, \
-                         what);                                                       \
-            std::abort();                                                             \
-        }                                                                             \
+#define PLUMORA_FUZZ_CHECK(condition, what)                                                     \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, what); \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (false)

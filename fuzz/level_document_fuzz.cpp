@@ -77,7 +77,8 @@ void CheckPlayable(const model::LevelManager& manager, std::string_view text) {
         core.getLevelData(level.no);
         PLUMORA_FUZZ_CHECK(core.levelData == level, "getLevelData took another record");
         const model::LevelRefs::Board& board = model::LevelRefs::map;
-        PLUMORA_FUZZ_CHECK(board.size() == level.map.size() + 1, "the board map has the wrong rows");
+        PLUMORA_FUZZ_CHECK(board.size() == level.map.size() + 1,
+                           "the board map has the wrong rows");
         for (std::size_t r = 0; r < board.size(); ++r) {
             for (std::size_t p = 0; p < model::LevelRefs::kPerches; ++p) {
                 const int want = r < level.map.size() && p < level.map[r].values.size()

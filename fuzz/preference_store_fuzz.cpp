@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.SetInt("current_level", 7);
         store.SetString("fuzz_note", std::string("a\0b", 3));
         store.SetInts({{"current_gold", 40}, {"hint", 3}});
-        PLUMORA_FUZZ_CHECK(store.GetInt("current_level") == 7 && store.GetInt("current_gold") == 40 &&
-                               store.GetInt("hint") == 3,
+        PLUMORA_FUZZ_CHECK(store.GetInt("current_level") == 7 &&
+                               store.GetInt("current_gold") == 40 && store.GetInt("hint") == 3,
                            "a write is not visible");
         store.Flush();
         saved = store.IsPersistent() && store.UnsavedCount() == 0;

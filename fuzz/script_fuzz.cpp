@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (command.kind == app::CommandKind::Clock) {
             const app::ClockValue& c = command.clock;
             PLUMORA_FUZZ_CHECK(c.month >= 1 && c.month <= 12 && c.day >= 1 && c.day <= 31 &&
-                                   c.hour >= 0 && c.hour <= 23 && c.minute >= 0 &&
-                                   c.minute <= 59 && c.second >= 0 && c.second <= 59,
+                                   c.hour >= 0 && c.hour <= 23 && c.minute >= 0 && c.minute <= 59 &&
+                                   c.second >= 0 && c.second <= 59,
                                "a clock value out of range");
         }
         if (command.kind == app::CommandKind::Press) {

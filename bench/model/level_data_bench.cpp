@@ -129,18 +129,28 @@ void BM_GetLevelDataRepeat(benchmark::State& state) {
             benchmark::DoNotOptimize(level.numBoughToWin);
             return ms;
         },
-        [&] {
-            return TimeMs([&] { benchmark::DoNotOptimize(level.levelSources == last); });
-        });
+        [&] { return TimeMs([&] { benchmark::DoNotOptimize(level.levelSources == last); }); });
     if (level.levelData.no != levelID) state.SkipWithError("level not found");
     model::LevelRefs::Reset();
 }
 
-BENCHMARK(BM_GetLevelDataFirstRead)->Arg(1)->Arg(907)->Arg(2000)->Iterations(200)
+BENCHMARK(BM_GetLevelDataFirstRead)
+    ->Arg(1)
+    ->Arg(907)
+    ->Arg(2000)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetLevelDataInGame)->Arg(1)->Arg(907)->Arg(2000)->Iterations(200)
+BENCHMARK(BM_GetLevelDataInGame)
+    ->Arg(1)
+    ->Arg(907)
+    ->Arg(2000)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetLevelDataRepeat)->Arg(1)->Arg(907)->Arg(2000)->Iterations(300)
+BENCHMARK(BM_GetLevelDataRepeat)
+    ->Arg(1)
+    ->Arg(907)
+    ->Arg(2000)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
 // The general JSON parser alone, which getLevelData falls back on for texts

@@ -26,9 +26,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr int kFullLevel = 907;  // twelve boughs, 44 birds: the fullest board shipped
+constexpr int kFullLevel = 907;              // twelve boughs, 44 birds: the fullest board shipped
 constexpr double kLogicTargetMicros = 50.0;  // worst frame
 constexpr double kDrawRatioTarget = 1.1;
 constexpr double kFrameMedianTargetMs = 8.0;
@@ -57,8 +57,12 @@ double Percentile(std::vector<double> v, double fraction) {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(fraction * static_cast<double>(v.size() - 1) + 0.5)];
 }
-double Median(const std::vector<double>& v) { return Percentile(v, 0.5); }
-double Worst(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
+double Median(const std::vector<double>& v) {
+    return Percentile(v, 0.5);
+}
+double Worst(const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
 
 // The thread's CPU time: on a shared machine, wall time also counts the
 // moments another process had the core. The frame's work is this thread's.
@@ -99,7 +103,9 @@ Gaps MeasureGaps(double seconds) {
     return {static_cast<double>(gaps.size()) / seconds, Median(gaps), Worst(gaps)};
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // The frame's draw list as bare SDL calls: everything looked up beforehand,
 // so the timed part is what the renderer itself must do.
@@ -374,8 +380,10 @@ int main(int argc, char** argv) {
                 linedUp = false;
                 continue;
             }
-            for (std::size_t i = 0; i < logic.size(); ++i) logic[i] = std::min(logic[i], s.logicMicros[i]);
-            for (std::size_t i = 0; i < rest.size(); ++i) rest[i] = std::min(rest[i], s.restMicros[i]);
+            for (std::size_t i = 0; i < logic.size(); ++i)
+                logic[i] = std::min(logic[i], s.logicMicros[i]);
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                rest[i] = std::min(rest[i], s.restMicros[i]);
         }
         logicBest.insert(logicBest.end(), logic.begin(), logic.end());
         restBest.insert(restBest.end(), rest.begin(), rest.end());
@@ -400,8 +408,9 @@ int main(int argc, char** argv) {
         all.tinted = s.tinted;
         all.pixels = s.pixels;
         for (auto [to, from] :
-             {std::pair{&all.afterDrawMicros, &s.afterDrawMicros}, std::pair{&all.drawMs, &s.drawMs},
-              std::pair{&all.floorMs, &s.floorMs}, std::pair{&all.frameMs, &s.frameMs}}) {
+             {std::pair{&all.afterDrawMicros, &s.afterDrawMicros},
+              std::pair{&all.drawMs, &s.drawMs}, std::pair{&all.floorMs, &s.floorMs},
+              std::pair{&all.frameMs, &s.frameMs}}) {
             to->insert(to->end(), from->begin(), from->end());
         }
         host.Advance(3'000'000);
@@ -417,18 +426,23 @@ int main(int argc, char** argv) {
         "GamePlay, level %d: %d birds, %d in the air at once; %zu restarts without drawing, run %d "
         "times: %zu frames of flight each time, %zu with nine in ten in the air\n",
         kFullLevel, birds, maxFlying, runs[0].size(), kRuns, logicBest.size(), inAir);
-    std::printf("  machine: a busy thread loses the core %.0f times a second, %.1f us each (median; "
-                "worst %.1f us), charged to its time\n",
-                gaps.perSecond, gaps.median, gaps.worst);
+    std::printf(
+        "  machine: a busy thread loses the core %.0f times a second, %.1f us each (median; "
+        "worst %.1f us), charged to its time\n",
+        gaps.perSecond, gaps.median, gaps.worst);
     if (linedUp) {
-        std::printf("  the %d runs went frame for frame alike; each frame counts with its best of %d\n", kRuns,
-                    kRuns);
+        std::printf(
+            "  the %d runs went frame for frame alike; each frame counts with its best of %d\n",
+            kRuns, kRuns);
     } else {
-        std::printf("  the %d runs did not go frame for frame alike: every frame of every run counts\n", kRuns);
+        std::printf(
+            "  the %d runs did not go frame for frame alike: every frame of every run counts\n",
+            kRuns);
     }
     line("logic frame (headless, flights)", logicBest, "us");
     std::printf("    worst %.1f us, worst first frame of a flight %.1f us (target <= %.0f us) %s\n",
-                logicWorst, firstBest, kLogicTargetMicros, logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
+                logicWorst, firstBest, kLogicTargetMicros,
+                logicWorst <= kLogicTargetMicros ? "ok" : "OVER");
     line("  every run's own times", logicEvery, "us");
     line("floor: the same scene at rest", restBest, "us");
     line("  every run's own times", restEvery, "us");
@@ -439,21 +453,24 @@ int main(int argc, char** argv) {
     const double ratio = Median(all.floorMs) > 0 ? Median(all.drawMs) / Median(all.floorMs) : 0.0;
     const double frameMedian = Median(all.frameMs);
     const double frameP99 = Percentile(all.frameMs, 0.99);
-    std::printf("  %d drawn restarts: %zu frames drawn; draw list: %zu images (%zu rotated, %zu flipped, "
-                "%zu tinted), %.1f screens of pixels\n",
-                drawnRounds, all.drawMs.size(), all.items, all.rotated, all.flipped, all.tinted,
-                static_cast<double>(all.pixels) / (540.0 * 1080.0));
+    std::printf(
+        "  %d drawn restarts: %zu frames drawn; draw list: %zu images (%zu rotated, %zu flipped, "
+        "%zu tinted), %.1f screens of pixels\n",
+        drawnRounds, all.drawMs.size(), all.items, all.rotated, all.flipped, all.tinted,
+        static_cast<double>(all.pixels) / (540.0 * 1080.0));
     line("logic frame after a drawn frame", all.afterDrawMicros, "us");
-    std::printf("    median %.1f us, worst %.1f us after a draw emptied the caches (no target of its own: "
-                "counted in the frame work below)\n",
-                Median(all.afterDrawMicros), Worst(all.afterDrawMicros));
+    std::printf(
+        "    median %.1f us, worst %.1f us after a draw emptied the caches (no target of its own: "
+        "counted in the frame work below)\n",
+        Median(all.afterDrawMicros), Worst(all.afterDrawMicros));
     line("drawn frame, 540x1080 software", all.drawMs, "ms");
     line("floor: same draw list, bare SDL", all.floorMs, "ms");
     std::printf("    ratio of medians %.3f (target <= %.2f) %s\n", ratio, kDrawRatioTarget,
                 ratio <= kDrawRatioTarget ? "ok" : "OVER");
     line("frame work (logic + draw + present)", all.frameMs, "ms");
     std::printf("    median %.3f ms (target <= %.1f) %s, p99 %.3f ms (target <= %.1f) %s\n",
-                frameMedian, kFrameMedianTargetMs, frameMedian <= kFrameMedianTargetMs ? "ok" : "OVER",
-                frameP99, kFrameP99TargetMs, frameP99 <= kFrameP99TargetMs ? "ok" : "OVER");
+                frameMedian, kFrameMedianTargetMs,
+                frameMedian <= kFrameMedianTargetMs ? "ok" : "OVER", frameP99, kFrameP99TargetMs,
+                frameP99 <= kFrameP99TargetMs ? "ok" : "OVER");
     return 0;
 }

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "levels/core/level_document.h"
 #include "levels/core/board_search.h"
+#include "levels/core/level_document.h"
 
 namespace {
 

@@ -94,6 +94,8 @@ std::string UsageText(const std::string& program) {
            HeadlessUsageText(program);
 }
 
-std::string VersionText() { return std::string("plumora ") + PLUMORA_VERSION + "\n"; }
+std::string VersionText() {
+    return std::string("plumora ") + PLUMORA_VERSION + "\n";
+}
 
 }  // namespace app

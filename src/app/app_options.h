@@ -17,7 +17,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> screenshot;
     double settleSeconds = 4.0;  // game time run before the screenshot is taken
-    bool noAds = false;  // --no-ads: the ad-free build at run time
+    bool noAds = false;          // --no-ads: the ad-free build at run time
     bool fullscreen = false;     // start full screen (F11 toggles it in the window)
     bool help = false;
     bool version = false;

@@ -20,7 +20,8 @@ double Round(float v) {
 
 }  // namespace
 
-nlohmann::json BoughRects(engine::World& world, std::span<const play::BoughController* const> boughs,
+nlohmann::json BoughRects(engine::World& world,
+                          std::span<const play::BoughController* const> boughs,
                           const std::function<engine::Vector2(engine::Vector2)>& toWindow) {
     nlohmann::json rects = nlohmann::json::object();
     const engine::Camera* camera = world.mainCamera();

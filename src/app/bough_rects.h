@@ -20,7 +20,8 @@ class BoughController;
 namespace app {
 
 // `boughs` by id, nullptr where a row has no bough (a board snapshot's).
-nlohmann::json BoughRects(engine::World& world, std::span<const play::BoughController* const> boughs,
+nlohmann::json BoughRects(engine::World& world,
+                          std::span<const play::BoughController* const> boughs,
                           const std::function<engine::Vector2(engine::Vector2)>& toWindow);
 
 }  // namespace app

@@ -5,12 +5,14 @@
 namespace app {
 namespace {
 
-const std::vector<std::string> kKeyNames = {"ctrl+z", "u",     "h", "b", "r",  "escape",
-                                            "enter",  "space", "m", "f11"};
+const std::vector<std::string> kKeyNames = {"ctrl+z", "u",     "h",     "b", "r",
+                                            "escape", "enter", "space", "m", "f11"};
 
 }  // namespace
 
-const std::vector<std::string>& KeyNames() { return kKeyNames; }
+const std::vector<std::string>& KeyNames() {
+    return kKeyNames;
+}
 
 bool IsKeyName(const std::string& name) {
     return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();

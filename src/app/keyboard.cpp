@@ -73,16 +73,25 @@ std::optional<std::string> KeyNameOf(int keycode, unsigned modifiers) {
     if (keycode == SDLK_F11) return "f11";
     if (ctrl) return std::nullopt;
     switch (keycode) {
-        case SDLK_u: return "u";
-        case SDLK_h: return "h";
-        case SDLK_b: return "b";
-        case SDLK_r: return "r";
-        case SDLK_m: return "m";
-        case SDLK_ESCAPE: return "escape";
+        case SDLK_u:
+            return "u";
+        case SDLK_h:
+            return "h";
+        case SDLK_b:
+            return "b";
+        case SDLK_r:
+            return "r";
+        case SDLK_m:
+            return "m";
+        case SDLK_ESCAPE:
+            return "escape";
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return "enter";
-        case SDLK_SPACE: return "space";
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return "enter";
+        case SDLK_SPACE:
+            return "space";
+        default:
+            return std::nullopt;
     }
 }
 

@@ -15,8 +15,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string program = argc > 0 ? argv[0] : "plumora";
-    if (app::WantsHeadless(args))
-        return app::RunHeadlessCommandLine(args, program);
+    if (app::WantsHeadless(args)) return app::RunHeadlessCommandLine(args, program);
     const app::ParsedOptions parsed = app::ParseAppOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << program << ": " << parsed.error << "\n" << app::UsageText(program);
@@ -36,8 +35,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path assets =
         app::ResolveAssetFolder(parsed.options.assets, app::ExecutablePath());
     if (assets.empty()) {
-        engine::Log::Error("no assets folder found from " + app::ExecutablePath().string() +
-                           " (looked in ../share/plumora and for an assets folder); use --assets DIR");
+        engine::Log::Error(
+            "no assets folder found from " + app::ExecutablePath().string() +
+            " (looked in ../share/plumora and for an assets folder); use --assets DIR");
         return 1;
     }
     engine::Log::Info("assets: " + assets.string());

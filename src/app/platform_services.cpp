@@ -76,8 +76,8 @@ PlatformServices::PlatformServices(const AppOptions& options, std::filesystem::p
         attribution = std::make_unique<platform::LocalAttribution>(folder);
         tokens = std::make_unique<platform::InstallationToken>(folder);
         review = std::make_unique<platform::StoreReview>(urlOpener.get(), house.storeUrl);
-        bound.outside = {ads.get(),          appOpen.get(), analytics.get(),
-                         attribution.get(),  tokens.get(),  review.get()};
+        bound.outside = {ads.get(),         appOpen.get(), analytics.get(),
+                         attribution.get(), tokens.get(),  review.get()};
         engine::Log::Info("analytics: events are written to " + analytics->filePath().string());
     }
     bound.noAds = options.noAds;

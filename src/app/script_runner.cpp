@@ -258,7 +258,8 @@ int RunHeadlessCommandLine(const std::vector<std::string>& args, const std::stri
     }
     platform::SdlLogSink sdlLog;
     engine::ScopedLogSink logTo(sdlLog);
-    const std::filesystem::path assets = ResolveAssetFolder(parsed.options.assets, ExecutablePath());
+    const std::filesystem::path assets =
+        ResolveAssetFolder(parsed.options.assets, ExecutablePath());
     if (assets.empty()) {
         std::cerr << "error: no assets folder found from " << ExecutablePath().string()
                   << "; use --assets DIR\n";

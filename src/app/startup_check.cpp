@@ -17,8 +17,8 @@ std::vector<platform::AssetError> CheckAssets(platform::ImageCache& images,
                                               platform::TextCache& texts,
                                               const std::vector<std::string>& imageNames) {
     std::vector<platform::AssetError> errors = StartAssetCheck(images, texts, imageNames);
-    std::vector<platform::AssetError> proof = images.DecodeProof(true).value_or(
-        std::vector<platform::AssetError>{});
+    std::vector<platform::AssetError> proof =
+        images.DecodeProof(true).value_or(std::vector<platform::AssetError>{});
     errors.insert(errors.end(), proof.begin(), proof.end());
     return errors;
 }

@@ -76,7 +76,8 @@ json ButtonJson(engine::World& world, const std::string& name, engine::GameObjec
     const ControlState state = DescribeControl(world, object);
     json b = {{"shown", state.shown}, {"interactable", state.interactable}};
     // The state a switch shows.
-    if (const auto* control = object->GetComponent<services::Switch>()) b["on"] = control->IsChecked();
+    if (const auto* control = object->GetComponent<services::Switch>())
+        b["on"] = control->IsChecked();
     if (name == "setting") {
         // The gear and its attention marker, as seen.
         b["opacity"] = Opacity(object);
@@ -166,7 +167,8 @@ void Board(json& out, const play::BoardSnapshot& board) {
     for (const auto& row : board.birds) birds.push_back(OrNull(row));
     out["birds"] = birds;
     out["lit"] = board.lit;
-    if (board.hintPlan) out["hintPlan"] = {{"src", board.hintPlan->src}, {"des", board.hintPlan->des}};
+    if (board.hintPlan)
+        out["hintPlan"] = {{"src", board.hintPlan->src}, {"des", board.hintPlan->des}};
 }
 
 void Controls(json& out, engine::World& world, const std::optional<play::BoardSnapshot>& board,

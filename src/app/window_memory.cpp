@@ -79,7 +79,8 @@ std::optional<WindowState> ReadWindowState(const std::filesystem::path& file) {
     // writes a real file.
     if (!engine::ReadDataFile(file, text, fault, kMaxBytes, &kind)) {
         if (kind == engine::FileFault::Missing) return std::nullopt;
-        engine::Log::Warning("window: ignoring " + fault + "; the window opens at its default place");
+        engine::Log::Warning("window: ignoring " + fault +
+                             "; the window opens at its default place");
         return std::nullopt;
     }
     std::optional<WindowState> state = Parse(text, fault);
@@ -138,8 +139,8 @@ platform::WindowPosition FrameCorner(platform::WindowPosition inside,
 
 WindowState StateOf(platform::SdlWindow& window) {
     window.NoteWindowedGeometry();
-    return {FrameCorner(window.windowedPosition(), window.windowedBorders()),
-            window.windowedSize(), window.fullscreen()};
+    return {FrameCorner(window.windowedPosition(), window.windowedBorders()), window.windowedSize(),
+            window.fullscreen()};
 }
 
 }  // namespace app

@@ -37,8 +37,7 @@ void RecallWindow(const std::optional<WindowState>& state, bool sizeGiven, bool 
 // manager puts a new window's frame at the place SDL asks for (X11). So the
 // corner remembered is the frame's: the inside's would bring the window back
 // lower by its title bar at every start.
-platform::WindowPosition FrameCorner(platform::WindowPosition inside,
-                                     platform::FrameBorders frame);
+platform::WindowPosition FrameCorner(platform::WindowPosition inside, platform::FrameBorders frame);
 // What to remember of a window being closed; its geometry is noted once more
 // first, as the frame's size may have come after its last move.
 WindowState StateOf(platform::SdlWindow& window);

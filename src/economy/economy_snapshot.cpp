@@ -14,9 +14,9 @@ EconomySnapshot SnapshotEconomy() {
     if (RandomCoin::instance != nullptr) s.giftRoll = RandomCoin::doubleCoin;
     if (const ShopManager* shop = ShopManager::instance) {
         const GiftCountdown* clock = shop->giftCountdown;
-        s.gift = GiftSnapshot{DotIndicate::numDot,
-                              clock != nullptr ? clock->Showing() : std::string(),
-                              play::view::IsInteractable(shop->giftButton)};
+        s.gift =
+            GiftSnapshot{DotIndicate::numDot, clock != nullptr ? clock->Showing() : std::string(),
+                         play::view::IsInteractable(shop->giftButton)};
     }
     return s;
 }

@@ -14,8 +14,8 @@ struct GiftSnapshot {
 };
 
 struct EconomySnapshot {
-    std::optional<int> victoryRoll;  // while the victory roll exists
-    std::optional<int> giftRoll;     // while the gift roll exists
+    std::optional<int> victoryRoll;    // while the victory roll exists
+    std::optional<int> giftRoll;       // while the gift roll exists
     std::optional<GiftSnapshot> gift;  // once the shop has been shown in this scene
 };
 

@@ -19,7 +19,7 @@ struct ShopRow {
 };
 
 struct ShopRowLimits {
-    int boughSkins = 6;  // skins the board can show
+    int boughSkins = 6;               // skins the board can show
     int themes = state::kThemeCount;  // backgrounds
 };
 

@@ -76,15 +76,13 @@ void DrawList::PutInDrawingOrder() {
 
 void DrawList::AddImage(const DrawKey& key, const ImageDraw& image) {
     if (!drawOrder.empty()) PutInDrawingOrder();
-    DrawItem& item =
-        items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), image);
+    DrawItem& item = items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), image);
     item.image.image = Store(image.image);
 }
 
 void DrawList::AddText(const DrawKey& key, const TextDraw& text) {
     if (!drawOrder.empty()) PutInDrawingOrder();
-    DrawItem& item =
-        items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), text);
+    DrawItem& item = items_.emplace_back(key, static_cast<std::uint32_t>(items_.size() + 1), text);
     item.text.text = Store(text.text);
     item.text.font = Store(text.font);
 }
@@ -121,8 +119,9 @@ bool DrawList::SortByFewKeys() {
     order.resize(keys.size());
     for (const SortEntry& e : keys) {
         const SortEntry k{e.major, e.minor >> 32};
-        auto it = std::lower_bound(distinct.begin(), distinct.end(), k,
-                                   [](const KeyCount& d, const SortEntry& key) { return Before(d.key, key); });
+        auto it = std::lower_bound(
+            distinct.begin(), distinct.end(), k,
+            [](const KeyCount& d, const SortEntry& key) { return Before(d.key, key); });
         order[it->count++] = e;
     }
     return true;

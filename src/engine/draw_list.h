@@ -116,7 +116,9 @@ public:
         : base(base), order(order), count(size) {}
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
-    const DrawItem& operator[](std::size_t i) const { return order != nullptr ? base[order[i]] : base[i]; }
+    const DrawItem& operator[](std::size_t i) const {
+        return order != nullptr ? base[order[i]] : base[i];
+    }
     Iterator begin() const { return {base, order, 0}; }
     Iterator end() const { return {base, order, count}; }
 

@@ -125,7 +125,7 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t kinds_ = 0;  // the kind bits of its components
-    int sceneHandle_ = 0;  // meaningful on roots only
+    int sceneHandle_ = 0;      // meaningful on roots only
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy = false;    // asked for it or an ancestor

@@ -145,8 +145,8 @@ void RoutineScheduler::Stop(Coroutine routine) {
 
 std::size_t RoutineScheduler::OwnerSlot(const Component* owner) {
     // Fibonacci hashing: the high bits of the product mix all address bits.
-    const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner)) *
-                            0x9E3779B97F4A7C15ull;
+    const std::uint64_t h =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner)) * 0x9E3779B97F4A7C15ull;
     static_assert(kOwnerFilterBits == std::size_t{1} << 10);
     return static_cast<std::size_t>(h >> 54);  // the top 10 bits
 }

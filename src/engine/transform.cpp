@@ -127,8 +127,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Vector3 ps = newParent != nullptr ? newParent->lossyScale() : Vector3::One();
         auto divide = [](float v, float by) { return std::fabs(by) > 1e-12f ? v / by : v; };
-        SetLocalScale({divide(worldScale.x, ps.x), divide(worldScale.y, ps.y),
-                       divide(worldScale.z, ps.z)});
+        SetLocalScale(
+            {divide(worldScale.x, ps.x), divide(worldScale.y, ps.y), divide(worldScale.z, ps.z)});
         SetRotation(worldRot);
         SetPosition(worldPos);
     }

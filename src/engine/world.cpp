@@ -168,10 +168,10 @@ void World::CompactLists() {
 }
 
 bool World::NeedsRedraw() const {
-    return redrawRequested || ambientRedrawRequested || hadInputLastFrame || routines_.activeCount() > 0 ||
-           (!paused_ && tasks_.activeCount() > 0) || !invocations.empty() ||
-           !pendingStart.empty() || !destroyQueue.empty() || !componentDestroyQueue.empty() ||
-           scenes_.hasPendingLoad();
+    return redrawRequested || ambientRedrawRequested || hadInputLastFrame ||
+           routines_.activeCount() > 0 || (!paused_ && tasks_.activeCount() > 0) ||
+           !invocations.empty() || !pendingStart.empty() || !destroyQueue.empty() ||
+           !componentDestroyQueue.empty() || scenes_.hasPendingLoad();
 }
 
 std::int64_t World::IdleMicros() const {

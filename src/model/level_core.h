@@ -34,7 +34,7 @@ public:
     LevelCore& operator=(const LevelCore&) = delete;
     virtual ~LevelCore() = default;
 
-    std::string levelSources;  // the level document's text
+    std::string levelSources;   // the level document's text
     LevelManager levelManager;  // every record's number; only levelData's record has its map
     LevelData levelData;
     int numBoughToWin = 0;

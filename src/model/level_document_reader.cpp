@@ -301,7 +301,9 @@ bool LocateLevelRecords(std::string_view text) {
     return cache.Holds(text) || cache.Index(text);
 }
 
-bool LevelRecordsLocated(std::string_view text) { return ThisThreadsCache().Holds(text); }
+bool LevelRecordsLocated(std::string_view text) {
+    return ThisThreadsCache().Holds(text);
+}
 
 std::optional<LevelManager> ReadLevelNumbersFast(std::string_view text, int levelID) {
     if (!LocateLevelRecords(text)) return std::nullopt;

@@ -18,7 +18,8 @@ struct RecordError : std::runtime_error {
 
 int ReadInt(const json& value) {
     if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() <= INT_MAX) return static_cast<int>(value.get<std::uint64_t>());
+        if (value.get<std::uint64_t>() <= INT_MAX)
+            return static_cast<int>(value.get<std::uint64_t>());
     } else if (value.is_number_integer()) {
         const std::int64_t v = value.get<std::int64_t>();
         if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);

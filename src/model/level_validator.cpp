@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "model/level_core.h"
 #include "model/level_refs.h"
@@ -163,9 +163,9 @@ void CheckBoughs(const Node* map, int numBirdTemplates, Checker& check) {
             return true;
         }
         if (codes.size() > LevelRefs::kPerches) {
-            check.Add(LevelRule::tooManyCodes, BoughName(at) + " holds " +
-                                                   std::to_string(codes.size()) +
-                                                   " codes, at most 4 fit");
+            check.Add(
+                LevelRule::tooManyCodes,
+                BoughName(at) + " holds " + std::to_string(codes.size()) + " codes, at most 4 fit");
         }
         for (long long code : codes) {
             if (code < 0 || code >= numBirdTemplates) {

@@ -16,15 +16,15 @@ enum class Severity { hard, soft };
 
 enum class LevelRule {
     // hard
-    notJson,          // the text is not JSON
-    noLevels,         // no `levels` array, or an empty one
-    badRecord,        // a level, bough or code of the wrong JSON type
-    numberOutOfRange, // `no` beyond int
-    noBoughs,         // a level without boughs
-    noBirds,          // a level without birds
-    tooManyBoughs,    // more than 12 boughs
-    tooManyCodes,     // more than 4 codes on a bough
-    codeOutOfRange,   // a code below 0 or not below the number of bird templates
+    notJson,           // the text is not JSON
+    noLevels,          // no `levels` array, or an empty one
+    badRecord,         // a level, bough or code of the wrong JSON type
+    numberOutOfRange,  // `no` beyond int
+    noBoughs,          // a level without boughs
+    noBirds,           // a level without birds
+    tooManyBoughs,     // more than 12 boughs
+    tooManyCodes,      // more than 4 codes on a bough
+    codeOutOfRange,    // a code below 0 or not below the number of bird templates
     // soft
     colourNotMultipleOfFour,  // a colour whose count is not a multiple of 4
     numberBelowOne,           // `no` below 1

@@ -150,7 +150,7 @@ engine::Routine BoughController::LaunchBirds(engine::Handle<BoughController> sel
                                              engine::Handle<BoughController> other, int firstPerch,
                                              int count, int sourceIndex, int generation) {
     for (int k = 0; k < count; ++k) {
-        if (!self || !other) co_return;  // the board went away with the scene
+        if (!self || !other) co_return;                 // the board went away with the scene
         if (generation != launchGeneration) co_return;  // or was rebuilt
         const int perch = firstPerch + k;
         BirdController* bird = self->BirdOn(sourceIndex);

@@ -35,7 +35,6 @@ public:
     bool firstMove;
     bool doneTutor = false;
 
-
     void CheckBough(BoughController* bough);
     void DestroyCheckBough();
     void ReleaseBoughController();

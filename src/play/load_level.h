@@ -33,7 +33,7 @@
 namespace engine {
 class ParticleEmitter;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace play {
 

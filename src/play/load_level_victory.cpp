@@ -106,8 +106,8 @@ engine::Routine LoadLevel::VictoryDisplay() {
 void LoadLevel::SaveWin() {
     const int before = state::Read(Prefs(), state::Keys::currentGold);
     const int gold = state::AddSaturated(before, kLevelReward);
-    Prefs().SetInts({{state::Keys::currentLevel.name, currentLevel},
-                     {state::Keys::currentGold.name, gold}});
+    Prefs().SetInts(
+        {{state::Keys::currentLevel.name, currentLevel}, {state::Keys::currentGold.name, gold}});
     unshownReward = gold - before;
 }
 

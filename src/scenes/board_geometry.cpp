@@ -15,8 +15,7 @@ BoughArt BoughArtOf(const ArtManifest& manifest) {
     // Every skin's branch and leaves, drawn from the bough's origin outwards.
     for (const ArtPart& part : manifest.parts) {
         if (part.ui || part.role.rfind("bough/", 0) != 0) continue;
-        art.tipReach =
-            std::max(art.tipReach, part.offset.x + (1.0f - part.pivot.x) * part.size.x);
+        art.tipReach = std::max(art.tipReach, part.offset.x + (1.0f - part.pivot.x) * part.size.x);
     }
     return art;
 }
@@ -41,8 +40,7 @@ float BoardGeometry::BackgroundScale() const {
                     (2.0f * halfWidth + over) / layout::kBackgroundSize.x);
 }
 
-BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art,
-                                   int rowsInUse) {
+BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art, int rowsInUse) {
     BoardGeometry g;
     g.screen = screen;
     const float w = static_cast<float>(std::max(1, screen.width));

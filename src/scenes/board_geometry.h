@@ -32,8 +32,8 @@ struct BoardGeometry {
     float perchMiddle = 0.0f;  // perch line distance from the bough origin to the root
     float topPerchLineY = 0.0f;
     float rowPitch = 1.0f;
-    int rowsInUse = 0;        // the rows the board is centred on
-    float bandTop = 0.0f;     // world y of the band between the HUD rows
+    int rowsInUse = 0;     // the rows the board is centred on
+    float bandTop = 0.0f;  // world y of the band between the HUD rows
     float bandBottom = 0.0f;
     float pixelsPerUnit = 0.0f;
     float uiScale = 1.0f;  // screen pixels per reference pixel
@@ -47,7 +47,6 @@ struct BoardGeometry {
 };
 
 // `rowsInUse` rows from the top (a level of n boughs uses ceil(n / 2)).
-BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art,
-                                   int rowsInUse);
+BoardGeometry ComputeBoardGeometry(engine::ScreenSize screen, const BoughArt& art, int rowsInUse);
 
 }  // namespace scenes

@@ -121,7 +121,8 @@ void BuildVictory(engine::World& world, const GameContent& content, GamePlayObje
     objects.nextLevel =
         WideButton(world, content, panel, "next", "ui/button/green", layout::kNextPosition, "NEXT");
     // Shown with the next button (its child), at the card's corner.
-    objects.victoryClose = CloseButton(world, content, objects.nextLevel->transform(), "close-victory");
+    objects.victoryClose =
+        CloseButton(world, content, objects.nextLevel->transform(), "close-victory");
     objects.victoryClose->GetComponent<engine::UIRect>()->anchoredPosition =
         layout::kCloseButtonPosition - layout::kNextPosition;
     objects.victory = victory;

@@ -149,10 +149,14 @@ std::string LessonSubject(int level) {
     if (level == play::kMarkerLesson) return "Where to";
     if (const play::BoosterLesson* lesson = play::BoosterLessonOn(level)) {
         switch (lesson->booster) {
-            case model::BoosterButton::undo: return "Undo";
-            case model::BoosterButton::addBough: return "Bough";
-            case model::BoosterButton::hint: return "Hint";
-            case model::BoosterButton::reload: return "Restart";
+            case model::BoosterButton::undo:
+                return "Undo";
+            case model::BoosterButton::addBough:
+                return "Bough";
+            case model::BoosterButton::hint:
+                return "Hint";
+            case model::BoosterButton::reload:
+                return "Restart";
         }
     }
     return "Level " + std::to_string(level);

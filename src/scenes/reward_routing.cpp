@@ -64,10 +64,12 @@ void RewardRouting::Start() {
         if (auto* shop = Shop(play::kRewardDailyGift)) shop->StartDoubleCoin(amount);
     };
     ads->rewardGrants[play::kRewardBoughVideo] = [](int id) {
-        if (auto* shop = Shop(play::kRewardBoughVideo)) shop->EarnedEtems(economy::ShopManager::kEarnedBough, id);
+        if (auto* shop = Shop(play::kRewardBoughVideo))
+            shop->EarnedEtems(economy::ShopManager::kEarnedBough, id);
     };
     ads->rewardGrants[play::kRewardThemeVideo] = [](int id) {
-        if (auto* shop = Shop(play::kRewardThemeVideo)) shop->EarnedEtems(economy::ShopManager::kEarnedTheme, id);
+        if (auto* shop = Shop(play::kRewardThemeVideo))
+            shop->EarnedEtems(economy::ShopManager::kEarnedTheme, id);
     };
 }
 

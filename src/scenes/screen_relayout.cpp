@@ -104,7 +104,8 @@ void ScreenRelayout::Apply(const BoardGeometry& g) {
         }
     }
     // The level-2 markers' offset follows the screen's shape; it is worked out again.
-    if (play::GameManager* manager = game.Get()) manager->addPos = engine::Vector3(0.0f, 0.0f, 0.0f);
+    if (play::GameManager* manager = game.Get())
+        manager->addPos = engine::Vector3(0.0f, 0.0f, 0.0f);
     current = g;
 }
 

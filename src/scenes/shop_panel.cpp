@@ -413,9 +413,8 @@ engine::GameObject* BuildShopPanel(engine::World& world, const GameContent& cont
     shop->swDarkLight = BuildDarkSwitch(world, content, panel->transform(), *shop);
     BuildTabs(world, content, panel->transform(), *shop);
     // Built after the lists: an empty rect, drawn nothing and pressed never.
-    screens.shopMessagePlace = Element(world, panel->transform(), "message_place",
-                                       layout::kCentre, L::kMessagePlacePosition,
-                                       layout::kMessageSize);
+    screens.shopMessagePlace = Element(world, panel->transform(), "message_place", layout::kCentre,
+                                       L::kMessagePlacePosition, layout::kMessageSize);
     if (content.settings.shopRows.empty()) {
         engine::Log::Warning("shop: the scene settings list no shop rows");
     }

@@ -77,12 +77,13 @@ engine::ControllerPtr StarController(const std::string& litPart) {
     controller->name = "star";
     for (const auto& [name, lit] : {std::pair{"Hide", 0.0f}, std::pair{"Star0", 1.0f}}) {
         engine::AnimatorState state = Hold(name);
-        state.clip.Add(engine::tracks::Ease(litPart, engine::TrackProperty::Visible, lit, lit, 1.0f));
+        state.clip.Add(
+            engine::tracks::Ease(litPart, engine::TrackProperty::Visible, lit, lit, 1.0f));
         controller->AddState(std::move(state));
     }
     engine::AnimatorState chosen = Once("Star1", kStarPop, "Star0");
-    chosen.clip.Add(engine::tracks::Ease(litPart, engine::TrackProperty::Visible, 1.0f, 1.0f,
-                                         kStarPop));
+    chosen.clip.Add(
+        engine::tracks::Ease(litPart, engine::TrackProperty::Visible, 1.0f, 1.0f, kStarPop));
     chosen.clip.Add(Pulse(kStarPop, kStarPopScale));
     controller->AddState(std::move(chosen));
     controller->defaultState = "Hide";

@@ -22,9 +22,9 @@ class AdmobInittilizer : public engine::Component, public AppOpenEvents {
 public:
     static inline AdmobInittilizer* instance = nullptr;
 
-    AppLovinInitializer* applovin = nullptr;  // scene setting
-    bool testing = false;                     // scene setting: load the service's test unit
-    AppOpenAdService* service = nullptr;      // not owned; nullptr: no app-open ads
+    AppLovinInitializer* applovin = nullptr;    // scene setting
+    bool testing = false;                       // scene setting: load the service's test unit
+    AppOpenAdService* service = nullptr;        // not owned; nullptr: no app-open ads
     AttributionService* attribution = nullptr;  // not owned
 
     bool IsOnresumeAvailable() const { return onResumeAd; }

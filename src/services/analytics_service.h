@@ -18,7 +18,12 @@ struct EventParameter {
 };
 using EventParameters = std::vector<EventParameter>;
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 class AnalyticsService {

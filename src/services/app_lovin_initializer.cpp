@@ -180,7 +180,8 @@ void AppLovinInitializer::ShowRewarded(int type, int quantity) {
         Track(online ? "VIDEO_REWARD_ERROR" : "VIDEO_REWARD_ERROR_NO_INTERNET");
         // Offline the player is told why nothing plays; the button can be pressed again.
         if (!online) {
-            if (play::ScreensPort* screens = play::FindScreens(world())) screens->ShowNetworkError();
+            if (play::ScreensPort* screens = play::FindScreens(world()))
+                screens->ShowNetworkError();
         }
         return;
     }
@@ -323,12 +324,9 @@ void AppLovinInitializer::OnPaidEvent(const ImpressionData* impressionData) {
     // is dropped if the check fails); after a failed check it is not sent.
     if (!CrashlyticsInit::initComplete && !CrashlyticsInit::checkPending) return;
     EventParameters parameters{
-        {"ad_platform", std::string(kAdPlatform)},
-        {"ad_source", impressionData->adNetwork},
-        {"ad_unit_name", impressionData->adUnit},
-        {"ad_format", impressionData->placement},
-        {"value", *impressionData->revenue},
-        {"currency", std::string("USD")},
+        {"ad_platform", std::string(kAdPlatform)}, {"ad_source", impressionData->adNetwork},
+        {"ad_unit_name", impressionData->adUnit},  {"ad_format", impressionData->placement},
+        {"value", *impressionData->revenue},       {"currency", std::string("USD")},
     };
     if (LogEventManager::instance != nullptr) {
         LogEventManager::instance->TrackEvent("ad_impression", parameters, true);

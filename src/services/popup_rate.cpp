@@ -73,7 +73,8 @@ void PopupRate::OnClickRateNow() {
 bool PopupRate::Open(const std::string& url) {
     engine::UrlOpener* opener = world().services().urlOpener;
     if (opener == nullptr || url.empty() || !opener->OpenURL(url)) {
-        engine::Log::Warning("PopupRate: could not open " + (url.empty() ? "an empty address" : url));
+        engine::Log::Warning("PopupRate: could not open " +
+                             (url.empty() ? "an empty address" : url));
         return false;
     }
     if (play::ScreensPort* screens = play::FindScreens(world())) screens->SetOutFromRate(true);
@@ -91,11 +92,10 @@ void PopupRate::RateApp(int numStar) {
 std::string PopupRate::FeedbackLink() const {
     // The address escaped like the rest, each side of its last '@' (the separator stays).
     const std::size_t at = mail.rfind('@');
-    const std::string address =
-        at == std::string::npos
-            ? MyEscapeURL(mail)
-            : MyEscapeURL(std::string_view(mail).substr(0, at)) + "@" +
-                  MyEscapeURL(std::string_view(mail).substr(at + 1));
+    const std::string address = at == std::string::npos
+                                    ? MyEscapeURL(mail)
+                                    : MyEscapeURL(std::string_view(mail).substr(0, at)) + "@" +
+                                          MyEscapeURL(std::string_view(mail).substr(at + 1));
     return "mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 

@@ -5,8 +5,7 @@
 
 namespace services {
 
-float ScaleUI::MatchFor(float screenWidth, float screenHeight, float baseWidth,
-                        float baseHeight) {
+float ScaleUI::MatchFor(float screenWidth, float screenHeight, float baseWidth, float baseHeight) {
     const float wr = screenWidth / baseWidth;
     const float hr = screenHeight / baseHeight;
     if ((wr == 1.0f && hr > 1.0f) || (wr < 1.0f && hr >= 1.0f)) return 0.0f;
@@ -16,8 +15,8 @@ float ScaleUI::MatchFor(float screenWidth, float screenHeight, float baseWidth,
 
 void ScaleUI::Awake() {
     const engine::ScreenSize screen = world().screen();
-    ratio = MatchFor(static_cast<float>(screen.width), static_cast<float>(screen.height),
-                     baseWidth, baseHeight);
+    ratio = MatchFor(static_cast<float>(screen.width), static_cast<float>(screen.height), baseWidth,
+                     baseHeight);
     if (scaler != nullptr) scaler->scaler.matchWidthOrHeight = ratio;
 }
 

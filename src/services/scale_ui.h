@@ -24,8 +24,7 @@ public:
     float ratio = 0.0f;
     engine::Canvas* scaler = nullptr;  // the canvas whose match it sets
 
-    static float MatchFor(float screenWidth, float screenHeight, float baseWidth,
-                          float baseHeight);
+    static float MatchFor(float screenWidth, float screenHeight, float baseWidth, float baseHeight);
 
 protected:
     void Awake() override;

@@ -8,7 +8,7 @@ namespace services {
 ServicesSnapshot SnapshotServices() {
     ServicesSnapshot s;
     if (const AppLovinInitializer* ads = AppLovinInitializer::instance) {
-        s.ads = AdsSnapshot{ads->mediation,       ads->isIntersShowing, ads->isRewardShowing,
+        s.ads = AdsSnapshot{ads->mediation, ads->isIntersShowing, ads->isRewardShowing,
                             ads->isOpenAdsShowing, ads->isBannerShowing};
     }
     if (const LogEventManager* analytics = LogEventManager::instance)

@@ -27,7 +27,7 @@ struct ServicesSnapshot {
     std::optional<AdsSnapshot> ads;  // while the advert controller exists
     // Since the process started, oldest first; nullptr without the component.
     const std::vector<TrackedEvent>* events = nullptr;
-    std::optional<bool> music;                     // while the audio controller exists
+    std::optional<bool> music;  // while the audio controller exists
     const std::vector<std::string>* sounds = nullptr;
 };
 

@@ -12,9 +12,9 @@ std::int32_t Bounded(std::string_view name, std::int32_t value, std::int32_t low
                      std::int32_t high) {
     if (value >= low && value <= high) return value;
     const std::int32_t bounded = value < low ? low : high;
-    engine::Log::Warning("preferences: stored '" + std::string(name) + "' = " +
-                         std::to_string(value) + " is outside " + std::to_string(low) + ".." +
-                         std::to_string(high) + "; read as " + std::to_string(bounded));
+    engine::Log::Warning("preferences: stored '" + std::string(name) +
+                         "' = " + std::to_string(value) + " is outside " + std::to_string(low) +
+                         ".." + std::to_string(high) + "; read as " + std::to_string(bounded));
     return bounded;
 }
 
@@ -52,8 +52,8 @@ void Write(engine::PreferenceStore& store, const IntKey& key, std::int32_t value
 bool Read(const engine::PreferenceStore& store, const BoolKey& key) {
     const std::int32_t value = store.GetInt(key.name, key.defaultValue ? 1 : 0);
     if (value != 0 && value != 1) {
-        engine::Log::Warning("preferences: stored '" + std::string(key.name) + "' = " +
-                             std::to_string(value) + " is neither 0 nor 1; read as off");
+        engine::Log::Warning("preferences: stored '" + std::string(key.name) +
+                             "' = " + std::to_string(value) + " is neither 0 nor 1; read as off");
     }
     return value == 1;
 }

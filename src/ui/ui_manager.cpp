@@ -168,9 +168,8 @@ void UIManager::PlaceMessage(const engine::Template& message,
 // The message's box (the part that fades) takes the place's centre, so the
 // scene decides where messages may cover what lies below.
 void UIManager::PutAtMessagePlace(engine::GameObject& copy, engine::GameObject* box) const {
-    const engine::GameObject* place = Shown(shop) && shopMessagePlace != nullptr
-                                          ? shopMessagePlace
-                                          : messagePlace;
+    const engine::GameObject* place =
+        Shown(shop) && shopMessagePlace != nullptr ? shopMessagePlace : messagePlace;
     const auto* target = place != nullptr ? place->GetComponent<engine::UIRect>() : nullptr;
     auto* rect = box != nullptr ? box->GetComponent<engine::UIRect>() : nullptr;
     const auto* canvas = copy.GetComponent<engine::Canvas>();
@@ -252,7 +251,8 @@ void UIManager::CloseVictoryAndGoOn() {
     const engine::Handle<engine::GameObject> panel = victory;
     Invoke(
         [this, panel] {
-            if (loadLevel != nullptr && panel && !panel->activeSelf()) loadLevel->OnClickNextLevel();
+            if (loadLevel != nullptr && panel && !panel->activeSelf())
+                loadLevel->OnClickNextLevel();
         },
         kPanelCloseDelay + kAfterClose);
 }
@@ -341,7 +341,8 @@ engine::Routine UIManager::ShopBehavior() {
 // Only a page that really opened sends the player out of the app.
 void UIManager::OnClickPrivacy() {
     const engine::Network* network = world().services().network;
-    if (network != nullptr && network->reachability() == engine::NetworkReachability::NotReachable) {
+    if (network != nullptr &&
+        network->reachability() == engine::NetworkReachability::NotReachable) {
         NoInternet();
         return;
     }

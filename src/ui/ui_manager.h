@@ -30,9 +30,7 @@ class LoadLevel;
 
 namespace ui {
 
-class UIManager : public engine::Component,
-                  public play::ScreensPort,
-                  public economy::ShopScreens {
+class UIManager : public engine::Component, public play::ScreensPort, public economy::ShopScreens {
 public:
     static inline UIManager* instance = nullptr;
 
@@ -66,9 +64,9 @@ public:
     engine::GameObject* noInternet = nullptr;
     engine::GameObject* howto = nullptr;  // "How to play", over the settings panel
     engine::GameObject* goldBar = nullptr;
-    ScreenParts parts;             // inside the buttons and panels above
-    engine::Template toast;        // short error message
-    engine::Template noMoreMove;   // floating message
+    ScreenParts parts;            // inside the buttons and panels above
+    engine::Template toast;       // short error message
+    engine::Template noMoreMove;  // floating message
     // Where floating messages show (their centre goes on these elements'):
     // above the board, or over the shop's list while the shop shows.
     engine::GameObject* messagePlace = nullptr;

@@ -205,14 +205,14 @@ TEST_F(BoardChange, SavedValuesAtTheirEdgesNeitherWrapNorStrand) {
     // The last level there can be: the win stays on it, and the rating
     // schedule's sums hold (the sanitizer build reports a wrap). Past the
     // document's end it plays the board of its level 3, won in eight moves.
-    const testing::RunResult last = testing::RunText(
-        std::string(kStart) + "pref-int current_level " + std::to_string(kMax) +
-        "\nstart\nwait 6\n"
-        "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
-        "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
-        "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
-        "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n"
-        "dump\n");
+    const testing::RunResult last =
+        testing::RunText(std::string(kStart) + "pref-int current_level " + std::to_string(kMax) +
+                         "\nstart\nwait 6\n"
+                         "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+                         "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
+                         "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
+                         "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 8\n"
+                         "dump\n");
     ASSERT_EQ(last.status, 0) << last.err;
     ASSERT_EQ(last.Dumps().size(), 1u);
     EXPECT_EQ(last.Dumps()[0]["panels"].size(), 1u) << "the victory or the rating panel";

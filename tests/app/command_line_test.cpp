@@ -34,18 +34,17 @@ TEST(CommandLine, HelpNamesEveryWindowAndHeadlessOptionOnItsOwnLine) {
     const testing::RunResult r = RunGame(folder, {"--help"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    for (const char* name :
-         {"--size", "--fullscreen", "--data-dir", "--assets", "--screenshot", "--settle",
-          "--version", "--help", "--no-ads", "--headless", "--script", "--levels", "--settings",
-          "--seed"}) {
+    for (const char* name : {"--size", "--fullscreen", "--data-dir", "--assets", "--screenshot",
+                             "--settle", "--version", "--help", "--no-ads", "--headless",
+                             "--script", "--levels", "--settings", "--seed"}) {
         const std::regex line(std::string("(^|\n)  ") + name + "[ =]");
         EXPECT_TRUE(std::regex_search(r.out, line)) << name << " has no line in\n" << r.out;
     }
     // Nothing is listed that the parsers would refuse.
     const std::string windowed = r.out.substr(0, r.out.find("--headless"));
     for (const std::string& name : OptionsNamedIn(windowed)) {
-        const bool flag = name == "--help" || name == "--version" || name == "--fullscreen" ||
-                          name == "--no-ads";
+        const bool flag =
+            name == "--help" || name == "--version" || name == "--fullscreen" || name == "--no-ads";
         std::vector<std::string> args{name};
         if (!flag) args.push_back(name == "--size" ? "300x600" : name == "--settle" ? "1" : "x");
         EXPECT_EQ(ParseAppOptions(args).error, "") << name;
@@ -76,11 +75,11 @@ TEST(CommandLine, VersionIsTheProjectVersion) {
 
 TEST(CommandLine, MisuseShowsTheUsageAndExits64) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"},           // unknown option
-        {"--size", "10x10"},        // too small
-        {"--size"},                 // no value
-        {"--settle", "soon"},       // not a number
-        {"--fullscreen", "yes"},    // a flag takes no value
+        {"--frobnicate"},         // unknown option
+        {"--size", "10x10"},      // too small
+        {"--size"},               // no value
+        {"--settle", "soon"},     // not a number
+        {"--fullscreen", "yes"},  // a flag takes no value
         {"--screenshot", "x.png", "--settle", "-1"},
     };
     for (const auto& args : cases) {

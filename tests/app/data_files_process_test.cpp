@@ -26,8 +26,7 @@ testing::RunResult RunWithDeadline(const ScratchFolder& folder, std::vector<std:
                                    const std::string& until) {
     // A file of its own per run: a previous run's log must not pass for this one's.
     static int runs = 0;
-    const std::filesystem::path err =
-        folder.path() / ("stderr-" + std::to_string(++runs) + ".txt");
+    const std::filesystem::path err = folder.path() / ("stderr-" + std::to_string(++runs) + ".txt");
     const pid_t pid = testing::SpawnGame(std::move(args), "/dev/null", "/dev/null", err);
     testing::RunResult r;
     if (pid <= 0) return r;
@@ -75,9 +74,10 @@ TEST(DataFilesProcess, TheWindowStartsPastFilesThatNeverEndAndSetsThemAside) {
     for (const char* name : {"window.txt", "renderer.txt", "analytics.jsonl", "ad_revenue.jsonl"}) {
         const std::filesystem::path file = data / name;
         EXPECT_NE(r.err.find(file.string() + ": not a regular file"), std::string::npos)
-            << name << "\n" << r.err;
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(
-            std::filesystem::path(file.string() + ".broken"))))
+            << name << "\n"
+            << r.err;
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(std::filesystem::path(file.string() + ".broken"))))
             << name << " is set aside";
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "window.txt")) << "written on close";
@@ -88,9 +88,9 @@ TEST(DataFilesProcess, TheWindowStartsPastFilesThatNeverEndAndSetsThemAside) {
 TEST(DataFilesProcess, TheWindowStartsAndClosesPastFifosAmongTheKeptRasters) {
     ScratchFolder folder;
     const std::filesystem::path data = folder.path() / "data";
-    ASSERT_EQ(RunWithDeadline(folder, {"--data-dir", data.string()}, "analytics event PLAY_LEVEL")
-                  .status,
-              0);
+    ASSERT_EQ(
+        RunWithDeadline(folder, {"--data-dir", data.string()}, "analytics event PLAY_LEVEL").status,
+        0);
     std::vector<std::filesystem::path> rasters;
     for (const auto& entry : std::filesystem::directory_iterator(data / "start-rasters")) {
         rasters.push_back(entry.path());

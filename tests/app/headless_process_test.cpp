@@ -64,8 +64,8 @@ TEST(HeadlessProcess, ADocumentWithNothingToPlayIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
         const std::filesystem::path levels = folder.Write("levels.json", c.document);
-        const testing::RunResult r =
-            RunGame(folder, {"--headless", "--script", script.string(), "--levels", levels.string()});
+        const testing::RunResult r = RunGame(
+            folder, {"--headless", "--script", script.string(), "--levels", levels.string()});
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");

@@ -104,8 +104,9 @@ TEST(HeadlessServices, TheLaunchsAppOpenAdClosedIsDismissedSoTheNextReturnShowsA
 // The window's banner strip sits in the room the playing screen keeps below
 // the booster row, on every portrait shape the window allows.
 TEST(HeadlessServices, TheBannerStripLeavesTheBoosterRowWhereItIs) {
-    for (const engine::ScreenSize size : {engine::ScreenSize{720, 1080}, engine::ScreenSize{540, 1080},
-                                          engine::ScreenSize{1080, 2592}}) {
+    for (const engine::ScreenSize size :
+         {engine::ScreenSize{720, 1080}, engine::ScreenSize{540, 1080},
+          engine::ScreenSize{1080, 2592}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         test_support::ResetGame();
         HeadlessOptions o = testing::SmallGame();

@@ -31,12 +31,14 @@ HeadlessOptions Shipped() {
 struct KeyCase {
     const char* name;
     const std::string* setup;
-    bool shipped;      // the shipped levels, else the small test document
+    bool shipped;  // the shipped levels, else the small test document
     const char* key;
     const char* control;  // what the key stands for here; empty: nothing takes it
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -68,20 +70,20 @@ TEST_P(Keys, AKeyDoesWhatItsControlDoesAndNothingWhenItCannot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, Keys,
-    ::testing::Values(
-        KeyCase{"u undoes", &kMidLevel, true, "u", "undo"},
-        KeyCase{"ctrl_z undoes", &kMidLevel, true, "ctrl+z", "undo"},
-        KeyCase{"h hints", &kMidLevel, true, "h", "hint"},
-        KeyCase{"b adds a bough", &kMidLevel, true, "b", "addbough"},
-        KeyCase{"r restarts", &kMidLevel, true, "r", "reload"},
-        KeyCase{"enter takes the next level", &kVictory, false, "enter", "next"},
-        KeyCase{"space takes the next level", &kVictory, false, "space", "next"},
-        // The victory panel's close button, which goes on to the next level.
-        KeyCase{"escape at the victory panel", &kVictory, false, "escape", "close-victory"},
-        KeyCase{"h with the hint hidden", &kTutorial, false, "h", ""},
-        KeyCase{"u with undo hidden", &kTutorial, false, "u", ""},
-        KeyCase{"enter with no victory panel", &kMidLevel, true, "enter", ""},
-        KeyCase{"m with no music switch shown", &kMidLevel, true, "m", ""}),
+    ::testing::Values(KeyCase{"u undoes", &kMidLevel, true, "u", "undo"},
+                      KeyCase{"ctrl_z undoes", &kMidLevel, true, "ctrl+z", "undo"},
+                      KeyCase{"h hints", &kMidLevel, true, "h", "hint"},
+                      KeyCase{"b adds a bough", &kMidLevel, true, "b", "addbough"},
+                      KeyCase{"r restarts", &kMidLevel, true, "r", "reload"},
+                      KeyCase{"enter takes the next level", &kVictory, false, "enter", "next"},
+                      KeyCase{"space takes the next level", &kVictory, false, "space", "next"},
+                      // The victory panel's close button, which goes on to the next level.
+                      KeyCase{"escape at the victory panel", &kVictory, false, "escape",
+                              "close-victory"},
+                      KeyCase{"h with the hint hidden", &kTutorial, false, "h", ""},
+                      KeyCase{"u with undo hidden", &kTutorial, false, "u", ""},
+                      KeyCase{"enter with no victory panel", &kMidLevel, true, "enter", ""},
+                      KeyCase{"m with no music switch shown", &kMidLevel, true, "m", ""}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keys, EscapeWithNoPopupOpenIsTheSettingsButton) {
     const testing::RunResult none = testing::RunText(kTutorial + "key escape\nwait 1\ndump\n");
     ASSERT_EQ(none.status, 0) << none.err;
-    const testing::RunResult setting = testing::RunText(kTutorial + "press setting\nwait 1\ndump\n");
+    const testing::RunResult setting =
+        testing::RunText(kTutorial + "press setting\nwait 1\ndump\n");
     EXPECT_EQ(Last(none), Last(setting));
 }
 

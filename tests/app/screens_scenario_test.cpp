@@ -62,14 +62,15 @@ TEST_F(ScreensScenario, EachSwitchSavesItsKeyActsLiveAndLogsItsEvent) {
 }
 
 TEST_F(ScreensScenario, TheDarkThemeSwitchKeepsTheSceneryWhenOwnedAndItsHandGoesAtTheFirstPress) {
-    const std::vector<json> d = Run(
-        "clock 2026-12-23 19:30:00\n"
-        "pref-int current_theme_type 2\npref-int item1_2 1\npref-int item1_3 3\n"  // beach, both owned
-        "pref-int item1_8 1000\n"  // light city bought, dark city not
-        "start\nwait 6\npress setting\nwait 0.5\ndump\n"
-        "press switch darktheme\ndump\n"
-        "press switch darktheme\ndump\n"
-        "pref-int current_theme_type 8\npress switch darktheme\ndump\n");
+    const std::vector<json> d =
+        Run("clock 2026-12-23 19:30:00\n"
+            "pref-int current_theme_type 2\npref-int item1_2 1\npref-int item1_3 3\n"  // beach,
+                                                                                       // both owned
+            "pref-int item1_8 1000\n"  // light city bought, dark city not
+            "start\nwait 6\npress setting\nwait 0.5\ndump\n"
+            "press switch darktheme\ndump\n"
+            "press switch darktheme\ndump\n"
+            "pref-int current_theme_type 8\npress switch darktheme\ndump\n");
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["theme"], 2);
     EXPECT_EQ(d[0]["prefs"]["darktheme"], 0) << "written from the saved theme at loading";
@@ -86,10 +87,10 @@ TEST_F(ScreensScenario, TheDarkThemeSwitchKeepsTheSceneryWhenOwnedAndItsHandGoes
     EXPECT_EQ(d[3]["prefs"]["current_theme_type"], 1);
 }
 
-
 // Level 1 of two_colours.json won, and the board of its level 3 (the undo
 // lesson there does not stop the moves).
-constexpr const char* kWinLevelOne = "tap-bough 1\ntap-bough 2\nwait 3\ntap-bough 1\ntap-bough 0\nwait 8\n";
+constexpr const char* kWinLevelOne =
+    "tap-bough 1\ntap-bough 2\nwait 3\ntap-bough 1\ntap-bough 0\nwait 8\n";
 constexpr const char* kWinLevelThreeBoard =
     "tap-bough 0\ntap-bough 2\nwait 2\ntap-bough 1\ntap-bough 3\nwait 2\n"
     "tap-bough 0\ntap-bough 3\nwait 2\ntap-bough 1\ntap-bough 2\nwait 2\n"
@@ -99,12 +100,13 @@ constexpr const char* kWinLevelThreeBoard =
 TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndShowsTheWinsCoinsWhenItMovesOn) {
     // A fresh scene has the popup due on reaching level 6: win level 1, jump
     // the saved level to 5 and win its board (past the document, record 3).
-    const std::vector<json> d = Run(std::string(kStart) + kWinLevelOne +
-                                    "pref-int current_level 5\npress next\nwait 6\n" +
-                                    kWinLevelThreeBoard + "dump\n"
-                                    "press star 4\nwait 0.5\ndump\n"
-                                    "press ratenow\ndump\n"
-                                    "press close-rate\nwait 1\ndump\n");
+    const std::vector<json> d =
+        Run(std::string(kStart) + kWinLevelOne + "pref-int current_level 5\npress next\nwait 6\n" +
+            kWinLevelThreeBoard +
+            "dump\n"
+            "press star 4\nwait 0.5\ndump\n"
+            "press ratenow\ndump\n"
+            "press close-rate\nwait 1\ndump\n");
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0]["panels"], json::array({"rate"}));
     EXPECT_EQ(d[0]["wallet"], 60) << "level 5's coins are saved with its win";
@@ -124,9 +126,10 @@ TEST_F(ScreensScenario, TheRatingPopupRatesByMailAndShowsTheWinsCoinsWhenItMoves
 }
 
 TEST_F(ScreensScenario, TheLastLevelWonGoesOnPastTheLessonsUnderItsOwnNumber) {
-    const std::vector<json> d = Run("clock 2026-12-23 09:00:00\npref-int current_level 3\n"
-                                    "start\nwait 6\n" + std::string(kWinLevelThreeBoard) +
-                                    "dump\npress next\nwait 3\ndump\n");
+    const std::vector<json> d =
+        Run("clock 2026-12-23 09:00:00\npref-int current_level 3\n"
+            "start\nwait 6\n" +
+            std::string(kWinLevelThreeBoard) + "dump\npress next\nwait 3\ndump\n");
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["panels"], json::array({"victory"}));
     EXPECT_EQ(d[0]["prefs"]["current_level"], 4);
@@ -138,9 +141,10 @@ TEST_F(ScreensScenario, TheLastLevelWonGoesOnPastTheLessonsUnderItsOwnNumber) {
 }
 
 TEST_F(ScreensScenario, TheCleanViewHidesTheButtonsAndTheSecondPressBringsThemBack) {
-    const std::vector<json> d = Run("clock 2026-12-23 09:00:00\npref-int current_level 6\n"
-                                    "start\nwait 6\npress hideui\ndump\npress hideui\ndump\n"
-                                    "press hideui\npress setting\nwait 0.5\ndump\n");
+    const std::vector<json> d =
+        Run("clock 2026-12-23 09:00:00\npref-int current_level 6\n"
+            "start\nwait 6\npress hideui\ndump\npress hideui\ndump\n"
+            "press hideui\npress setting\nwait 0.5\ndump\n");
     ASSERT_EQ(d.size(), 3u);
     for (const char* name : {"undo", "hint", "addbough", "reload", "shop"}) {
         EXPECT_EQ(d[0]["buttons"][name]["shown"], false) << name;
@@ -186,8 +190,8 @@ TEST_F(ScreensScenario, TheAudioKeysReadTheSameForWhatPlaysAndWhatTheSwitchesSho
         const std::vector<json> d =
             Run("clock 2026-12-23 09:00:00\npref-int audio_music " + v + "\npref-int audio_sfx " +
                 v + "\npref-int audio_vibrate " + v + "\nstart\nwait 6\n" +
-                "press setting\nwait 0.5\ndump\npress close-setting\nwait 0.5\n" +
-                kWinLevelOne + "dump\n");
+                "press setting\nwait 0.5\ndump\npress close-setting\nwait 0.5\n" + kWinLevelOne +
+                "dump\n");
         ASSERT_EQ(d.size(), 2u);
         const bool on = stored == 1;
         for (const char* name : {"switch music", "switch sfx", "switch vibrate"}) {
@@ -236,7 +240,8 @@ TEST_F(ScreensScenario, TheDeveloperFieldExistsOnlyInTheAdFreeBuild) {
 
 TEST_F(ScreensScenario, ATapThatMovesNoBirdRecordsAndPlaysNothing) {
     // Level 1 takes any second tap; the full first left bough takes none.
-    const std::vector<json> d = Run(std::string(kStart) + "tap-bough 2\ntap-bough 1\nwait 3\ndump\n");
+    const std::vector<json> d =
+        Run(std::string(kStart) + "tap-bough 2\ntap-bough 1\nwait 3\ndump\n");
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0]["steps"], json::array());
     for (const json& sound : d[0]["sounds"]) EXPECT_NE(sound, "fly 0 bird");
@@ -275,11 +280,11 @@ TEST_F(ScreensScenario, TheVictoryPanelsCloseGoesOnToTheNextLevel) {
 TEST_F(ScreensScenario, AVideoAskedForOfflineSaysThereIsNoInternet) {
     HeadlessOptions shipped;
     shipped.size = {540, 1080};
-    const std::vector<json> d = Run(
-        "clock 2026-12-23 09:00:00\npref-int current_level 7\npref-int first_open 1\n"
-        "pref-string FirstOpen Done\npref-int hint 0\nnetwork off\nfill rewarded off\n"
-        "start\nwait 6\npress hint\nwait 0.1\ndump\n",
-        shipped);
+    const std::vector<json> d =
+        Run("clock 2026-12-23 09:00:00\npref-int current_level 7\npref-int first_open 1\n"
+            "pref-string FirstOpen Done\npref-int hint 0\nnetwork off\nfill rewarded off\n"
+            "start\nwait 6\npress hint\nwait 0.1\ndump\n",
+            shipped);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0]["messages"], json::array({"No internet access!"}));
     EXPECT_EQ(Names(d[0]["events"]).back(), "VIDEO_REWARD_ERROR_NO_INTERNET");

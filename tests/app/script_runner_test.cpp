@@ -16,12 +16,12 @@ using testing::RunText;
 using testing::ScratchFolder;
 
 const std::vector<std::string> kDumpKeys = {
-    "scene",    "time",          "progress",     "level",   "label",         "map",
-    "numBough", "numBoughToWin", "isAddBough",   "steps",   "numBirdFlying", "selected",
-    "awaiting", "birds",         "lit",          "hintPlan",      "panels",        "popupShowing", "buttons", "hand",          "wallet",
-    "prefs",    "theme",         "skin",         "music",   "rolls",         "gift",
-    "ad",       "banner",        "events",       "sounds",  "messages",      "vibrations",
-    "urls",     "revenue",       "boughRects"};
+    "scene",    "time",          "progress",   "level",    "label",         "map",
+    "numBough", "numBoughToWin", "isAddBough", "steps",    "numBirdFlying", "selected",
+    "awaiting", "birds",         "lit",        "hintPlan", "panels",        "popupShowing",
+    "buttons",  "hand",          "wallet",     "prefs",    "theme",         "skin",
+    "music",    "rolls",         "gift",       "ad",       "banner",        "events",
+    "sounds",   "messages",      "vibrations", "urls",     "revenue",       "boughRects"};
 
 HeadlessOptions WithDataDir(const ScratchFolder& folder) {
     HeadlessOptions o = testing::SmallGame();

@@ -61,19 +61,22 @@ TEST(WindowMemory, ABrokenFileIsIgnoredWithAWarning) {
 
 TEST(WindowMemory, TheCommandLineWinsOverTheRememberedWindow) {
     const WindowState remembered{{30, 40}, {500, 900}, true};
-    platform::WindowOptions options{.title = "Plumora", .logicalSize = {540, 1080}, .softwareRenderer = false};
+    platform::WindowOptions options{
+        .title = "Plumora", .logicalSize = {540, 1080}, .softwareRenderer = false};
     RecallWindow(remembered, false, false, options);
     EXPECT_EQ(options.logicalSize, (engine::ScreenSize{500, 900}));
     EXPECT_EQ(options.position, (platform::WindowPosition{30, 40}));
     EXPECT_TRUE(options.fullscreen);
 
-    platform::WindowOptions sized{.title = "Plumora", .logicalSize = {600, 1200}, .softwareRenderer = false};
+    platform::WindowOptions sized{
+        .title = "Plumora", .logicalSize = {600, 1200}, .softwareRenderer = false};
     RecallWindow(remembered, true, false, sized);  // --size 600x1200
     EXPECT_EQ(sized.logicalSize, (engine::ScreenSize{600, 1200}));
     EXPECT_FALSE(sized.position.has_value());
     EXPECT_TRUE(sized.fullscreen);
 
-    platform::WindowOptions first{.title = "Plumora", .logicalSize = {540, 1080}, .softwareRenderer = false};
+    platform::WindowOptions first{
+        .title = "Plumora", .logicalSize = {540, 1080}, .softwareRenderer = false};
     RecallWindow(std::nullopt, false, true, first);  // --fullscreen on a first start
     EXPECT_TRUE(first.fullscreen);
     EXPECT_EQ(first.logicalSize, (engine::ScreenSize{540, 1080}));
@@ -107,7 +110,8 @@ TEST_F(WindowMemoryWindow, AWindowOpensAsRememberedAndIsRememberedAsItWasLeft) {
     const std::filesystem::path file = WindowStateFile(folder.path());
     ASSERT_TRUE(WriteWindowState(file, {{40, 30}, {500, 900}, false}));
 
-    platform::WindowOptions options{.title = "Plumora test", .logicalSize = {540, 1080}, .softwareRenderer = true};
+    platform::WindowOptions options{
+        .title = "Plumora test", .logicalSize = {540, 1080}, .softwareRenderer = true};
     RecallWindow(ReadWindowState(file), false, false, options);
     {
         platform::SdlWindow window(options);
@@ -137,7 +141,8 @@ TEST_F(WindowMemoryWindow, AWindowOpensAsRememberedAndIsRememberedAsItWasLeft) {
     // The window's own place and size, not the full screen's.
     EXPECT_EQ(*saved, (WindowState{{60, 70}, {480, 960}, true}));
 
-    platform::WindowOptions again{.title = "Plumora test", .logicalSize = {540, 1080}, .softwareRenderer = true};
+    platform::WindowOptions again{
+        .title = "Plumora test", .logicalSize = {540, 1080}, .softwareRenderer = true};
     RecallWindow(saved, false, false, again);
     platform::SdlWindow window(again);
     ASSERT_TRUE(window.ok());

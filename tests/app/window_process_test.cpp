@@ -101,7 +101,8 @@ TEST(WindowProcess, AFirstStartDrawsBeforeItAsksTheRendererQuestion) {
     ASSERT_NE(answer, std::string::npos) << "answered while the loading scene showed\n" << r.err;
     EXPECT_LT(firstFrame, answer) << r.err;
     EXPECT_NE(r.err.find("renderer: software"), std::string::npos)
-        << "the first start draws with the software renderer\n" << r.err;
+        << "the first start draws with the software renderer\n"
+        << r.err;
     EXPECT_NE(testing::ReadAll(data / "renderer.txt").find("\tsoftware"), std::string::npos);
 }
 

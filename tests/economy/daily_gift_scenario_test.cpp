@@ -42,10 +42,10 @@ TEST_F(EconomyScenario, TheFirstGiftOfTheDayPaysTheAmountShownAndStartsTheClock)
     EXPECT_EQ(d[2]["wallet"], shown);
     EXPECT_EQ(d[2]["buttons"]["goldbar"]["text"], std::to_string(shown));
     EXPECT_EQ(d[2]["gift"]["countdown"], "00:01:28");
-    EXPECT_EQ(d[3]["gift"], (nlohmann::json{{"dots", 1}, {"countdown", "00:00:01"},
-                                            {"interactable", false}}));
-    EXPECT_EQ(d[4]["gift"], (nlohmann::json{{"dots", 1}, {"countdown", nullptr},
-                                            {"interactable", true}}))
+    EXPECT_EQ(d[3]["gift"],
+              (nlohmann::json{{"dots", 1}, {"countdown", "00:00:01"}, {"interactable", false}}));
+    EXPECT_EQ(d[4]["gift"],
+              (nlohmann::json{{"dots", 1}, {"countdown", nullptr}, {"interactable", true}}))
         << "90 s after the reward the gift is free again; the clock never shows 00:00:00";
 }
 

@@ -109,11 +109,13 @@ TEST(DrawList, ChangingKeysFrameAfterFrameAlwaysSortLikeAStableSort) {
     for (DrawKey& k : keys) k = {DrawSpace::World, 0, static_cast<int>(random() % 8)};
     // kAllOwn: every item its own order (more keys than the list counts).
     constexpr std::size_t kAllOwn = SIZE_MAX;
-    const std::vector<std::size_t> changesPerFrame = {0, 1, 11, 3, 0, 240, 2, kAllOwn, 60, 1, 0, 120, 5};
+    const std::vector<std::size_t> changesPerFrame = {0,       1,  11, 3, 0,   240, 2,
+                                                      kAllOwn, 60, 1,  0, 120, 5};
     DrawList list;
     for (std::size_t f = 0; f < changesPerFrame.size(); ++f) {
         if (changesPerFrame[f] == kAllOwn) {
-            for (std::size_t i = 0; i < keys.size(); ++i) keys[i].order = static_cast<int>(random() % 1000);
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                keys[i].order = static_cast<int>(random() % 1000);
         }
         for (std::size_t c = 0; changesPerFrame[f] != kAllOwn && c < changesPerFrame[f]; ++c) {
             DrawKey& k = keys[random() % keys.size()];

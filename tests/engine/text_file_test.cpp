@@ -42,16 +42,14 @@ struct NeverEnding {
 
 const NeverEnding kNeverEnding[] = {
     {"Fifo", [](const auto& file) { ::mkfifo(file.c_str(), 0600); }, FileFault::NotAFile},
-    {"LinkToDevZero",
-     [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+    {"LinkToDevZero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
      FileFault::NotAFile},
     {"LinkToDevUrandom",
      [](const auto& file) { std::filesystem::create_symlink("/dev/urandom", file); },
      FileFault::NotAFile},
     {"Folder", [](const auto& file) { std::filesystem::create_directory(file); },
      FileFault::NotAFile},
-    {"FarTooLong",
-     [](const auto& file) { std::ofstream(file) << std::string(70 * 1024, 'x'); },
+    {"FarTooLong", [](const auto& file) { std::ofstream(file) << std::string(70 * 1024, 'x'); },
      FileFault::TooLarge},
 };
 
@@ -65,8 +63,7 @@ TEST_P(NeverEndingFileTest, IsRefusedWithoutWaitingAndNamed) {
         std::string text;
         std::string error;
         FileFault fault = FileFault::None;
-        const bool read =
-            engine::ReadTextFile(file, text, error, engine::kSmallFileLimit, &fault);
+        const bool read = engine::ReadTextFile(file, text, error, engine::kSmallFileLimit, &fault);
         if (read || error.find(file.string()) == std::string::npos) return 100;
         return static_cast<int>(fault);
     });
@@ -83,13 +80,13 @@ TEST(TextFileTest, RegularFilesAreReadWholeAndMissingOnesSaySo) {
     std::string text;
     std::string error;
     FileFault fault = FileFault::Unreadable;
-    ASSERT_TRUE(engine::ReadTextFile(folder / "full.txt", text, error, engine::kSmallFileLimit,
-                                     &fault))
+    ASSERT_TRUE(
+        engine::ReadTextFile(folder / "full.txt", text, error, engine::kSmallFileLimit, &fault))
         << error;
     EXPECT_EQ(text, content) << "a file exactly at the limit is read";
     EXPECT_EQ(fault, FileFault::None);
-    EXPECT_FALSE(engine::ReadTextFile(folder / "absent.txt", text, error,
-                                      engine::kSmallFileLimit, &fault));
+    EXPECT_FALSE(
+        engine::ReadTextFile(folder / "absent.txt", text, error, engine::kSmallFileLimit, &fault));
     EXPECT_EQ(fault, FileFault::Missing);
     EXPECT_NE(error.find("absent.txt"), std::string::npos) << error;
 }

@@ -109,7 +109,6 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_TRUE(c->activeInHierarchy());
 }
 
-
 // World values are kept between reads; every change that moves an object in the
 // world must show in the next read, for it and everything below it. Each case
 // reads the whole tree first (so every value is kept), changes something, then
@@ -176,15 +175,33 @@ TEST_F(WorldPoseCacheTest, EveryChangeReachesTheObjectAndEverythingBelowIt) {
         std::function<void()> change;
     };
     const std::vector<Case> cases = {
-        {"leaf moved", [&] { leaf->transform().SetLocalPosition({2, 2, 0}); }},
-        {"leaf placed in the world", [&] { leaf->transform().SetPosition({-1, 5, 0}); }},
+        {"leaf moved",
+         [&] {
+             leaf->transform().SetLocalPosition({2, 2, 0});
+         }},
+        {"leaf placed in the world",
+         [&] {
+             leaf->transform().SetPosition({-1, 5, 0});
+         }},
         {"leaf turned in the world", [&] { leaf->transform().SetRotation(200.0f); }},
-        {"parent moved", [&] { mid->transform().SetLocalPosition({-1, 1, 0.5f}); }},
+        {"parent moved",
+         [&] {
+             mid->transform().SetLocalPosition({-1, 1, 0.5f});
+         }},
         {"parent turned", [&] { mid->transform().SetLocalRotation(75.0f); }},
-        {"parent flipped", [&] { mid->transform().SetLocalScale({-2, 0.5f, 1}); }},
-        {"root scaled", [&] { root->transform().SetLocalScale({3, 0.25f, 2}); }},
+        {"parent flipped",
+         [&] {
+             mid->transform().SetLocalScale({-2, 0.5f, 1});
+         }},
+        {"root scaled",
+         [&] {
+             root->transform().SetLocalScale({3, 0.25f, 2});
+         }},
         {"root turned", [&] { root->transform().SetRotation(-90.0f); }},
-        {"root placed", [&] { root->transform().SetPosition({7, 7, 7}); }},
+        {"root placed",
+         [&] {
+             root->transform().SetPosition({7, 7, 7});
+         }},
         {"parent moved to another root keeping its place",
          [&] { mid->transform().SetParent(&other->transform(), true); }},
         {"parent moved to another root keeping its local values",
@@ -210,7 +227,8 @@ TEST_F(WorldPoseCacheTest, EveryChangeReachesTheObjectAndEverythingBelowIt) {
              ReadAll();
              other->transform().SetLocalRotation(-10.0f);
          }},
-        {"changed back to the same values", [&] {
+        {"changed back to the same values",
+         [&] {
              mid->transform().SetLocalPosition({9, 9, 0});
              ReadAll();
              mid->transform().SetLocalPosition({0.5f, 0.25f, 0.1f});

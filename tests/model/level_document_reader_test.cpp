@@ -14,9 +14,8 @@ namespace {
 
 // getLevelData's view of the general parser's records: every number, and the
 // map of the first record numbered levelID only.
-void ExpectNumbers(const std::optional<LevelManager>& read,
-                   const std::optional<LevelManager>& json, int levelID,
-                   const std::string& text) {
+void ExpectNumbers(const std::optional<LevelManager>& read, const std::optional<LevelManager>& json,
+                   int levelID, const std::string& text) {
     ASSERT_EQ(read.has_value(), json.has_value()) << levelID << ": " << text;
     if (!json) return;
     ASSERT_EQ(read->levels.size(), json->levels.size()) << levelID << ": " << text;
@@ -88,7 +87,7 @@ TEST(LevelDocumentReaderTest, ReadsTheDocumentAgainWhenItsBytesChange) {
     text[text.find("[0, 1, 0, 1]") + 1] = '7';
     ASSERT_EQ(ReadLevelNumbersFast(text, 1)->levels[0].map[0].values,
               (std::vector<int>{7, 1, 0, 1}));
-    text[text.find("\"no\": 1")  + 6] = '5';
+    text[text.find("\"no\": 1") + 6] = '5';
     const std::optional<LevelManager> five = ReadLevelNumbersFast(text, 5);
     ASSERT_TRUE(five.has_value());
     EXPECT_EQ(five->levels[0].no, 5);
@@ -114,8 +113,8 @@ TEST(LevelDocumentReaderTest, ReadsTheShippedDocumentAsTheGeneralParser) {
 
 TEST(LevelDocumentReaderTest, LeavesWhatItDoesNotVouchForToTheGeneralParser) {
     for (const std::string& text : std::vector<std::string>{
-             R"({"levels": [{"no": 1.0}]})",         // not integers: the general parser
-             R"({"levels": [{"no": true}]})",        // refuses them too
+             R"({"levels": [{"no": 1.0}]})",   // not integers: the general parser
+             R"({"levels": [{"no": true}]})",  // refuses them too
              // beyond a double inside a field the game does not read
              R"({"levels": [{"no": 1, "weight": 1e400}]})",
              R"({"levels": [], "tags": [-2.5E+999]})",
@@ -139,8 +138,7 @@ TEST(LevelDocumentReaderTest, LeavesWhatItDoesNotVouchForToTheGeneralParser) {
 
 TEST(LevelDocumentReaderTest, TakesRepeatedFieldsAsTheGeneralParserDoes) {
     for (const std::string& text : std::vector<std::string>{
-             R"({"levels": [{"no": 1, "no": 2}]})",
-             R"({"levels": [{"no": "one", "no": 2}]})",
+             R"({"levels": [{"no": 1, "no": 2}]})", R"({"levels": [{"no": "one", "no": 2}]})",
              R"({"levels": [], "levels": [{"no": 3}]})",
              R"({"levels": [{"no": 2, "map": [{"values": [1], "values": [2, 2]}]}]})",
              "\xef\xbb\xbf{\"levels\": [{\"no\": 1}]}",  // byte order mark

@@ -138,8 +138,8 @@ TEST_F(GamePlaySceneTest, ARunMovedOntoAnEmptyBoughLandsAndUndoTakesItBack) {
             if (px.x < -0.5f || px.y < -0.5f || px.x > static_cast<float>(screen.width) + 0.5f ||
                 px.y > static_cast<float>(screen.height) + 0.5f) {
                 return ::testing::AssertionFailure()
-                       << "a corner of the hand is drawn at (" << px.x << ", " << px.y
-                       << ") on a " << screen.width << "x" << screen.height << " screen";
+                       << "a corner of the hand is drawn at (" << px.x << ", " << px.y << ") on a "
+                       << screen.width << "x" << screen.height << " screen";
             }
         }
     }

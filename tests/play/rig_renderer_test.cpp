@@ -15,7 +15,8 @@ TEST(RigRenderer, SortingOrderReachesEveryPartBelowAndPartsARebuildAdds) {
     engine::World world;
     engine::GameObject* bird = world.CreateObject("bird");
     auto* rig = bird->AddComponent<RigRenderer>();
-    auto* body = world.CreateObject("body", &bird->transform())->AddComponent<engine::SpriteRenderer>();
+    auto* body =
+        world.CreateObject("body", &bird->transform())->AddComponent<engine::SpriteRenderer>();
     engine::GameObject* wing = world.CreateObject("wing", &body->transform());
     auto* feather = wing->AddComponent<engine::SpriteRenderer>();
     auto* second = wing->AddComponent<engine::SpriteRenderer>();

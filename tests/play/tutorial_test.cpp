@@ -102,7 +102,8 @@ TEST_P(ColourRuleTest, BirdsNeverLandOnAnotherColour) {
     RunUntilIdle();
     const engine::GameObject* hand = level->Hand();
     const engine::Transform* handParent = hand != nullptr ? hand->transform().parent() : nullptr;
-    const engine::Vector3 handAt = hand != nullptr ? hand->transform().position() : engine::Vector3{};
+    const engine::Vector3 handAt =
+        hand != nullptr ? hand->transform().position() : engine::Vector3{};
 
     audio->clips.clear();
     Tap(2);

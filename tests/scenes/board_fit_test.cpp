@@ -17,11 +17,11 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_rect.h"
 #include "play/bird_controller.h"
+#include "play/booster_buttons.h"
 #include "play/load_level.h"
 #include "scene_fixture.h"
 #include "scenes/art_manifest.h"
 #include "scenes/board_geometry.h"
-#include "play/booster_buttons.h"
 #include "scenes/layout.h"
 #include "ui/floating_message.h"
 #include "ui/ui_manager.h"
@@ -141,9 +141,8 @@ class BoardCentringTest : public SceneTest,
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        ASSERT_TRUE(LoadArtManifest(std::filesystem::path(PLUMORA_ASSET_DIR) / "art" /
-                                        "manifest.json",
-                                    manifest, error))
+        ASSERT_TRUE(LoadArtManifest(
+            std::filesystem::path(PLUMORA_ASSET_DIR) / "art" / "manifest.json", manifest, error))
             << error;
     }
 
@@ -227,19 +226,15 @@ TEST_P(BoardCentringTest, TheRowsInUseSitInTheMiddleAndTheTipsNeverMeet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BoardCentringTest,
-                         ::testing::Values(engine::ScreenSize{320, 568},
-                                           engine::ScreenSize{360, 640},
-                                           engine::ScreenSize{390, 844},
-                                           engine::ScreenSize{540, 1080},
-                                           engine::ScreenSize{720, 1560},
-                                           engine::ScreenSize{720, 1080},
-                                           engine::ScreenSize{450, 1080},
-                                           engine::ScreenSize{400, 960}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, BoardCentringTest,
+    ::testing::Values(engine::ScreenSize{320, 568}, engine::ScreenSize{360, 640},
+                      engine::ScreenSize{390, 844}, engine::ScreenSize{540, 1080},
+                      engine::ScreenSize{720, 1560}, engine::ScreenSize{720, 1080},
+                      engine::ScreenSize{450, 1080}, engine::ScreenSize{400, 960}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 // The background's anti-aliased border falls outside the screen on every
 // side, so no line of the camera's clear colour shows along an edge.

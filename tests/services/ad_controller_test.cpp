@@ -195,8 +195,8 @@ TEST_F(AdControllerTest, EveryRewardCodeGrantsItsOperationOnceWithTheStoredQuant
     const struct {
         int code, quantity;
         bool grants;
-    } cases[] = {{1, 0, true},   {2, 0, true},  {3, 0, true},  {4, 90, true}, {5, 150, true},
-                 {6, 3, true},   {7, 2, true},  {0, 5, false}, {8, 5, false}, {-1, 1, false}};
+    } cases[] = {{1, 0, true}, {2, 0, true}, {3, 0, true},  {4, 90, true}, {5, 150, true},
+                 {6, 3, true}, {7, 2, true}, {0, 5, false}, {8, 5, false}, {-1, 1, false}};
     for (const auto& c : cases) {
         granted.clear();
         ads->ShowRewarded(c.code, c.quantity);

@@ -207,7 +207,8 @@ TEST_F(AppOpenTest, AppOpenRevenueGoesThroughSinglePrecisionInDollars) {
 TEST_F(AppOpenTest, APaidEventIsLoggedInFullAsInformation) {
     Build();
     admob->HandlePaidEvent({1500, "USD"});
-    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Received paid event. (currency: USD, value: 1500)"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Info, "Received paid event. (currency: USD, value: 1500)"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "0.001500 USD"));
     for (const auto& [level, line] : log.lines) {
         EXPECT_NE(level, engine::LogLevel::Error) << "revenue is no error: " << line;
@@ -253,8 +254,8 @@ TEST_F(AppOpenTest, AdImpressionWaitsForTheCheckAndIsWrittenInOrder) {
     EXPECT_EQ(analytics.sent[2].name, "BTN_HINT");
     const EventParameters& p = analytics.sent[1].parameters;
     ASSERT_EQ(p.size(), 6u);
-    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                           "currency"};
+    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name",
+                           "ad_format",   "value",     "currency"};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(p[i].name, names[i]);
     EXPECT_EQ(std::get<std::string>(p[1].value), "house");
     EXPECT_EQ(std::get<double>(p[4].value), 0.25);

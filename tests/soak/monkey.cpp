@@ -174,7 +174,9 @@ public:
         __sanitizer_set_death_callback(WriteRunningGame);
 #endif
     }
-    ~RunningScope() { running = {}; }
+    ~RunningScope() {
+        running = {};
+    }
     RunningScope(const RunningScope&) = delete;
     RunningScope& operator=(const RunningScope&) = delete;
 };
@@ -226,8 +228,8 @@ std::string MonkeyEvents::ClockLine() {
     const int hour = nearMidnight ? 23 : Below(24);
     const int minute = nearMidnight ? 59 : Below(60);
     const int second = nearMidnight ? 50 + Below(10) : Below(60);
-    std::snprintf(text, sizeof text, "clock %04d-%02d-%02d %02d:%02d:%02d", year, month, day,
-                  hour, minute, second);
+    std::snprintf(text, sizeof text, "clock %04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour,
+                  minute, second);
     return text;
 }
 
@@ -338,8 +340,8 @@ std::string MonkeyEvents::ShopAction() {
     const int r = Below(100);
     if (r < 55 && !choices.shopRows.empty()) {
         const economy::ShopRow& row = Pick(choices.shopRows);
-        return std::string(r < 35 ? "press buy " : "press select ") +
-               std::to_string(row.itemType) + " " + std::to_string(row.itemID);
+        return std::string(r < 35 ? "press buy " : "press select ") + std::to_string(row.itemType) +
+               " " + std::to_string(row.itemID);
     }
     if (r < 67) return Below(2) == 0 ? "press tab-boughs" : "press tab-themes";
     if (r < 75) return "press shop-darktheme";

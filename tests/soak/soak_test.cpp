@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -147,7 +147,8 @@ TEST(SoakOpenings, SavedStatesCoverEveryKindOfKey) {
             if (key == "num_gift" && n > 0) seen.insert("gifts taken");
             if ((key == "hint" || key == "undo") && n <= 3) seen.insert("boosters 0-3");
             if (key == "current_gold" && n < 40) seen.insert("wallet near 0");
-            if (key == "current_gold" && n > state::kStoredMax - 200) seen.insert("wallet near max");
+            if (key == "current_gold" && n > state::kStoredMax - 200)
+                seen.insert("wallet near max");
         }
     }
     for (const char* kind :

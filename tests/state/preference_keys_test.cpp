@@ -119,12 +119,18 @@ TEST(PreferenceKeysTest, StoredValuesOutsideTheirRangeReadAsTheNearestBound) {
         std::int32_t stored;
         std::int32_t read;
     } cases[] = {
-        {Keys::currentLevel, 0, 1},      {Keys::currentLevel, -5, 1},
-        {Keys::currentLevel, kMin, 1},   {Keys::currentLevel, kMax, kMax},
-        {Keys::currentGold, -30, 0},     {Keys::currentGold, kMax, kMax},
-        {Keys::hint, -1, 0},             {Keys::undo, kMin, 0},
-        {Keys::numGift, 6, 5},           {Keys::numGift, -1, 0},
-        {Keys::currentBoughType, -2, 0}, {Keys::timeShowAoa, -7, 0},
+        {Keys::currentLevel, 0, 1},
+        {Keys::currentLevel, -5, 1},
+        {Keys::currentLevel, kMin, 1},
+        {Keys::currentLevel, kMax, kMax},
+        {Keys::currentGold, -30, 0},
+        {Keys::currentGold, kMax, kMax},
+        {Keys::hint, -1, 0},
+        {Keys::undo, kMin, 0},
+        {Keys::numGift, 6, 5},
+        {Keys::numGift, -1, 0},
+        {Keys::currentBoughType, -2, 0},
+        {Keys::timeShowAoa, -7, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key.name) + " = " + std::to_string(c.stored));
@@ -155,8 +161,8 @@ TEST(PreferenceKeysTest, SumsOfSavedValuesHoldAtTheInt32Bounds) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     const struct {
         std::int32_t a, b, sum;
-    } cases[] = {{2, 3, 5},           {kMax - 5, 30, kMax}, {kMax, 1, kMax},
-                 {kMin, -1, kMin},    {kMin + 1, -5, kMin}, {kMax, kMin, -1},
+    } cases[] = {{2, 3, 5},        {kMax - 5, 30, kMax}, {kMax, 1, kMax},
+                 {kMin, -1, kMin}, {kMin + 1, -5, kMin}, {kMax, kMin, -1},
                  {-30, 30, 0}};
     for (const auto& c : cases) EXPECT_EQ(AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -210,7 +210,8 @@ TEST_F(UIManagerTest, EveryCoveringPanelCountsAsAPopupAndTheShopButtonStaysUnder
     removeAds->SetActive(false);
     EXPECT_FALSE(screens->PopupShowing());
     screens->SetShopButtonSortingOrder(14);
-    EXPECT_EQ(shop->GetComponent<engine::Canvas>()->sortingOrder, 1) << "it would open nothing there";
+    EXPECT_EQ(shop->GetComponent<engine::Canvas>()->sortingOrder, 1)
+        << "it would open nothing there";
 }
 
 TEST(VictoryManagerTest, ShowsTheSavedLevelAndItsNextSavesTheOneAfterAndReloadsThePlayingScene) {
@@ -226,7 +227,8 @@ TEST(VictoryManagerTest, ShowsTheSavedLevelAndItsNextSavesTheOneAfterAndReloadsT
         engine::GameObject* object = world.CreateObject("victory");
         screen = object->AddComponent<VictoryManager>();
         screen->prefs = &prefs;
-        screen->level = world.CreateObject("text", &object->transform())->AddComponent<engine::Text>();
+        screen->level =
+            world.CreateObject("text", &object->transform())->AddComponent<engine::Text>();
     }
     world.Tick(clock.NextDeltaMicros());
     EXPECT_EQ(screen->level->text, "LEVEL 7");

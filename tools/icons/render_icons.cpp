@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         const bool saved = IMG_SavePNG(picture, png.c_str()) == 0;
         SDL_FreeSurface(picture);
         if (!saved) {
-            std::fprintf(stderr, "plumora-icons: cannot write %s: %s\n", png.c_str(), SDL_GetError());
+            std::fprintf(stderr, "plumora-icons: cannot write %s: %s\n", png.c_str(),
+                         SDL_GetError());
             return 1;
         }
     }

@@ -6,19 +6,19 @@
 #include <SDL_ttf.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
-#include <algorithm>
 
 #include "board_scene.h"
-#include "platform/sdl/mixer_audio_backend.h"
 #include "frame_cost_bench.h"
 #include "idle_cpu.h"
+#include "platform/sdl/mixer_audio_backend.h"
 #include "startup.h"
 #include "tint_cost_bench.h"
 

@@ -34,9 +34,9 @@ constexpr double kDesignedLoadingMs =
     1000.0 * (81 * services::Loading::kSlowWait + 20 * services::Loading::kFastWait);
 
 double NowMicros() {
-    return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                   Clock::now().time_since_epoch())
-                                   .count());
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+            .count());
 }
 
 // CPU time of every thread of the process so far, in ms (schedstat: ns).

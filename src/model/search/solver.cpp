@@ -117,7 +117,8 @@ struct Search::State {
 };
 
 Search::Search(const PackedBoard& start, const SolveOptions& options)
-    : state(std::make_unique<State>(State{start, options, StateTable(options.expectedStates), BucketQueue(), 0})) {
+    : state(std::make_unique<State>(
+          State{start, options, StateTable(options.expectedStates), BucketQueue(), 0})) {
     state->queue.Push(LowerBound(start), {state->table.Insert({start.Key(), 0, 0, false}), 0});
 }
 

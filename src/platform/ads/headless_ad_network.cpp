@@ -38,7 +38,8 @@ void HeadlessAdNetwork::LoadInterstitial() {
 
 void HeadlessAdNetwork::ShowInterstitial() {
     if (!IsInterstitialReady()) {
-        events.Post([](Controller& c) { c.InterstitialAdShowFailedEvent(kNoFillCode, "no ad ready"); });
+        events.Post(
+            [](Controller& c) { c.InterstitialAdShowFailedEvent(kNoFillCode, "no ad ready"); });
         return;
     }
     showing_ = FullScreenAd::Interstitial;

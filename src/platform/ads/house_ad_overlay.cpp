@@ -29,8 +29,8 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // the countdown and the close control, whatever the screen's shape.
 constexpr Vector2 kCardPosition{0.0f, -90.0f};
 constexpr Vector2 kCardInset{-180.0f, -300.0f};
-constexpr float kBirdScale = 260.0f;           // reference pixels per world unit of the rig
-constexpr float kFlockSpan = 760.0f;           // inside the card; birds fade at its edges
+constexpr float kBirdScale = 260.0f;  // reference pixels per world unit of the rig
+constexpr float kFlockSpan = 760.0f;  // inside the card; birds fade at its edges
 constexpr float kFlightSeconds = 4.0f;
 
 // One bird's parts as the rigs lay them out (world units, pivot as fractions).
@@ -148,12 +148,12 @@ void HouseAdOverlay::Build() {
         flock[i] = bird;
     }
 
-    engine::GameObject* title = Element(w, card->transform(), "title", {0.5f, 0.0f},
-                                        {0.0f, 330.0f}, {820.0f, 130.0f});
+    engine::GameObject* title =
+        Element(w, card->transform(), "title", {0.5f, 0.0f}, {0.0f, 330.0f}, {820.0f, 130.0f});
     Label(*title, "Plumora", 112.0f, kWhite)->outlineWidth = 6.0f;
     title->GetComponent<engine::Text>()->outlineColor = kInk;
-    engine::GameObject* tagline = Element(w, card->transform(), "tagline", {0.5f, 0.0f},
-                                          {0.0f, 200.0f}, {820.0f, 80.0f});
+    engine::GameObject* tagline =
+        Element(w, card->transform(), "tagline", {0.5f, 0.0f}, {0.0f, 200.0f}, {820.0f, 80.0f});
     auto* tag = Label(*tagline,
                       format == HouseAdFormat::Rewarded ? "Watch to the end for your reward"
                                                         : "Sort the flock. Play free!",
@@ -161,15 +161,15 @@ void HouseAdOverlay::Build() {
     tag->outlineWidth = 4.0f;
     tag->outlineColor = kInk;
 
-    engine::GameObject* ad = Element(w, root.transform(), "adLabel", {0.0f, 1.0f},
-                                     {110.0f, -90.0f}, {120.0f, 70.0f});
+    engine::GameObject* ad =
+        Element(w, root.transform(), "adLabel", {0.0f, 1.0f}, {110.0f, -90.0f}, {120.0f, 70.0f});
     Picture(*ad, "", kLabelYellow)->raycastTarget = false;
     engine::GameObject* adText = w.CreateObject("text", &ad->transform());
     adText->AddComponent<engine::UIRect>()->Stretch();
     Label(*adText, "Ad", 46.0f, kInk);
 
-    engine::GameObject* count = Element(w, root.transform(), "countdown", {1.0f, 1.0f},
-                                        {-370.0f, -90.0f}, {420.0f, 70.0f});
+    engine::GameObject* count =
+        Element(w, root.transform(), "countdown", {1.0f, 1.0f}, {-370.0f, -90.0f}, {420.0f, 70.0f});
     countdown = Label(*count, "", 44.0f, kWhite);
     countdown->alignment = engine::TextAlign::Right;
 
@@ -187,10 +187,12 @@ std::int64_t HouseAdOverlay::Micros(float seconds) const {
 
 bool HouseAdOverlay::closable() const {
     switch (format) {
-        case HouseAdFormat::Rewarded: return true;  // early, at the price of the reward
+        case HouseAdFormat::Rewarded:
+            return true;  // early, at the price of the reward
         case HouseAdFormat::AppOpen:
             return elapsedMicros >= Micros(settings.appOpenCloseSeconds);
-        default: return elapsedMicros >= Micros(settings.interstitialCloseSeconds);
+        default:
+            return elapsedMicros >= Micros(settings.interstitialCloseSeconds);
     }
 }
 
@@ -239,8 +241,9 @@ void HouseAdOverlay::Animate() {
         return static_cast<int>((rest + 999'999) / 1'000'000);
     };
     if (format == HouseAdFormat::Rewarded) {
-        countdown->text = rewardDue_ ? std::string("Reward earned")
-                                     : "Reward in " + std::to_string(left(settings.rewardedSeconds));
+        countdown->text = rewardDue_
+                              ? std::string("Reward earned")
+                              : "Reward in " + std::to_string(left(settings.rewardedSeconds));
     } else if (!closable()) {
         const float wait = format == HouseAdFormat::AppOpen ? settings.appOpenCloseSeconds
                                                             : settings.interstitialCloseSeconds;

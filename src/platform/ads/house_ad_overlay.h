@@ -22,13 +22,13 @@ namespace platform {
 
 class HouseAdOverlay : public engine::Component {
 public:
-    static constexpr int kSortingOrder = 1000;  // over every canvas of the game
+    static constexpr int kSortingOrder = 1000;             // over every canvas of the game
     static constexpr const char* kCloseName = "close-ad";  // Escape presses it too
 
     HouseAdFormat format = HouseAdFormat::Interstitial;
     HouseAdSettings settings;
-    std::function<void()> onRewardDue;             // rewarded: its time has run (once)
-    std::function<void(bool rewarded)> onClosed;   // the player closed it (once)
+    std::function<void()> onRewardDue;            // rewarded: its time has run (once)
+    std::function<void(bool rewarded)> onClosed;  // the player closed it (once)
 
     // Builds the overlay in the world; it lives until closed or `Remove`d.
     static HouseAdOverlay* Show(engine::World& world, HouseAdFormat format,

@@ -9,10 +9,14 @@ namespace platform {
 
 const char* FormatName(HouseAdFormat format) {
     switch (format) {
-        case HouseAdFormat::Interstitial: return "interstitial";
-        case HouseAdFormat::Rewarded: return "rewarded";
-        case HouseAdFormat::Banner: return "banner";
-        case HouseAdFormat::AppOpen: return "appopen";
+        case HouseAdFormat::Interstitial:
+            return "interstitial";
+        case HouseAdFormat::Rewarded:
+            return "rewarded";
+        case HouseAdFormat::Banner:
+            return "banner";
+        case HouseAdFormat::AppOpen:
+            return "appopen";
     }
     return "unknown";
 }

@@ -16,13 +16,13 @@ namespace platform {
 enum class HouseAdFormat { Interstitial, Rewarded, Banner, AppOpen };
 
 struct HouseAdSettings {
-    float loadDelaySeconds = 0.5f;         // a load answers after this long
-    float interstitialCloseSeconds = 3.0f; // the close control appears after
-    float rewardedSeconds = 5.0f;          // a video must run this long to reward
+    float loadDelaySeconds = 0.5f;          // a load answers after this long
+    float interstitialCloseSeconds = 3.0f;  // the close control appears after
+    float rewardedSeconds = 5.0f;           // a video must run this long to reward
     float appOpenCloseSeconds = 3.0f;
     double revenuePerImpression = 0.0015;  // US dollars, every format
     std::string currency = "USD";
-    std::string storeUrl;                  // where a banner tap leads
+    std::string storeUrl;  // where a banner tap leads
 };
 
 const char* FormatName(HouseAdFormat format);  // "interstitial", "rewarded", ...

@@ -16,8 +16,8 @@ namespace platform {
 
 class HouseBanner : public engine::Component {
 public:
-    static constexpr int kSortingOrder = 900;     // over the game, under a full-screen ad
-    static constexpr float kHeight = 62.0f;       // reference pixels of the 1920-high canvas
+    static constexpr int kSortingOrder = 900;  // over the game, under a full-screen ad
+    static constexpr float kHeight = 62.0f;    // reference pixels of the 1920-high canvas
     static constexpr const char* kName = "houseBanner";
 
     std::function<void()> onTap;

@@ -166,7 +166,8 @@ void LocalAdNetwork::LoadBanner() {
             bannerLoaded = true;
             Post([](Controller& c) { c.BannerAdLoadedEvent(); });
         } else {
-            Post([](Controller& c) { c.BannerAdLoadFailedEvent(kNoConnectionCode, kNoConnection); });
+            Post(
+                [](Controller& c) { c.BannerAdLoadFailedEvent(kNoConnectionCode, kNoConnection); });
         }
     });
 }

@@ -29,9 +29,9 @@ void LocalAppOpenService::Load(std::string_view adUnit, LoadDone done) {
     }
     const int ticket = ++loadTicket;
     loaded = false;
-    engine::Log::Info(adUnit.empty() ? std::string("app-open: loading a house ad (no ad unit set)")
-                                     : "app-open: loading a house ad for unit " +
-                                           std::string(adUnit));
+    engine::Log::Info(adUnit.empty()
+                          ? std::string("app-open: loading a house ad (no ad unit set)")
+                          : "app-open: loading a house ad for unit " + std::string(adUnit));
     Later(settings.loadDelaySeconds, [this, ticket, done = std::move(done)] {
         if (ticket != loadTicket) return;  // a newer load replaced it
         if (!Reachable()) {

@@ -46,9 +46,8 @@ std::string InstallationToken::ReadOrMake() {
         out << token << '\n';
         if (!out.flush()) return {};
     }
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write,
-                                 ec);
+    std::filesystem::permissions(
+        temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     std::filesystem::rename(temp, file, ec);
     if (ec) return {};
     engine::Log::Info("installation token made: " + services::MaskToken(token));

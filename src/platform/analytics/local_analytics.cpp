@@ -52,11 +52,11 @@ std::string LocalAnalytics::Line(const std::string& name,
             params[p.name] = std::get<double>(p.value);
         }
     }
-    nlohmann::ordered_json line = {{"name", name},
-                           {"params", params},
-                           {"time", LocalTimeText(world != nullptr ? world->services().localClock
-                                                                   : nullptr)},
-                           {"session", session}};
+    nlohmann::ordered_json line = {
+        {"name", name},
+        {"params", params},
+        {"time", LocalTimeText(world != nullptr ? world->services().localClock : nullptr)},
+        {"session", session}};
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

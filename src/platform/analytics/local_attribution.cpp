@@ -15,15 +15,15 @@ LocalAttribution::LocalAttribution(const std::filesystem::path& dataFolder,
 
 void LocalAttribution::TrackAdRevenue(const services::AdRevenueRecord& record) {
     tracked.push_back(record);
-    nlohmann::ordered_json line = {{"source", record.source},
-                                   {"revenue", record.revenue},
-                                   {"currency", record.currency}};
+    nlohmann::ordered_json line = {
+        {"source", record.source}, {"revenue", record.revenue}, {"currency", record.currency}};
     if (!record.network.empty()) line["network"] = record.network;
     if (!record.unit.empty()) line["unit"] = record.unit;
     if (!record.placement.empty()) line["placement"] = record.placement;
     line["time"] = LocalTimeText(world != nullptr ? world->services().localClock : nullptr);
     engine::Log::Info("attribution: " + line.dump());
-    if (hasFolder) file.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (hasFolder)
+        file.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace platform

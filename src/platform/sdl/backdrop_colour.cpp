@@ -11,8 +11,8 @@ std::optional<engine::Color> MeanColourOfPicture(const std::filesystem::path& fi
     constexpr int kHeight = 32;
     SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
     if (in == nullptr) return std::nullopt;
-    SDL_Surface* loaded = file.extension() == ".svg" ? IMG_LoadSizedSVG_RW(in, kWidth, kHeight)
-                                                     : IMG_Load_RW(in, 0);
+    SDL_Surface* loaded =
+        file.extension() == ".svg" ? IMG_LoadSizedSVG_RW(in, kWidth, kHeight) : IMG_Load_RW(in, 0);
     SDL_RWclose(in);
     if (loaded == nullptr) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

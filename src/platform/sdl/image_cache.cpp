@@ -160,7 +160,8 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
     const int h = surface->h;
     if (flipX) {
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            auto* row =
+                reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
             std::reverse(row, row + w);
         }
     }
@@ -195,8 +196,9 @@ bool IsOpaque(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] & f->Amask) != f->Amask) {
                 opaque = false;
@@ -210,8 +212,7 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-SDL_Surface* ImageCache::RasterizeSurface(Source& source, const RasterKey& key,
-                                          AssetError& error) {
+SDL_Surface* ImageCache::RasterizeSurface(Source& source, const RasterKey& key, AssetError& error) {
     SDL_RWops* rw =
         SDL_RWFromConstMem(source.document.data(), static_cast<int>(source.document.size()));
     SDL_Surface* surface = nullptr;

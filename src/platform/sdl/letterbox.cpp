@@ -9,12 +9,10 @@ engine::ScreenSize PortraitShape(engine::ScreenSize d) {
     if (d.width <= 0 || d.height <= 0) return d;
     const double ratio = static_cast<double>(d.height) / d.width;
     if (ratio < kMinPortraitRatio) {
-        return {std::max(1, static_cast<int>(std::lround(d.height / kMinPortraitRatio))),
-                d.height};
+        return {std::max(1, static_cast<int>(std::lround(d.height / kMinPortraitRatio))), d.height};
     }
     if (ratio > kMaxPortraitRatio) {
-        return {d.width,
-                std::max(1, static_cast<int>(std::lround(d.width * kMaxPortraitRatio)))};
+        return {d.width, std::max(1, static_cast<int>(std::lround(d.width * kMaxPortraitRatio)))};
     }
     return d;
 }

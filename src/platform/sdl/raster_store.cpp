@@ -40,7 +40,9 @@ std::uint32_t ImageVersion() {
     return (std::uint32_t{v->major} << 16) | (std::uint32_t{v->minor} << 8) | v->patch;
 }
 
-std::uint32_t Flips(const RasterId& id) { return (id.flipX ? 1u : 0u) | (id.flipY ? 2u : 0u); }
+std::uint32_t Flips(const RasterId& id) {
+    return (id.flipX ? 1u : 0u) | (id.flipY ? 2u : 0u);
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -53,7 +55,9 @@ std::size_t PixelBytes(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
 }
 
-bool Tight(const SDL_Surface* s) { return s->pitch == s->w * 4; }
+bool Tight(const SDL_Surface* s) {
+    return s->pitch == s->w * 4;
+}
 
 bool Write(const std::filesystem::path& file, const RasterId& id, SDL_Surface* s) {
     if (SDL_BYTESPERPIXEL(s->format->format) != 4 || s->w <= 0 || s->h <= 0 || !Tight(s)) {
@@ -102,8 +106,8 @@ void WriteAll(const std::filesystem::path& folder,
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        const bool ours = name.ends_with(kExtension) ||
-                          name.ends_with(std::string(kExtension) + ".new");
+        const bool ours =
+            name.ends_with(kExtension) || name.ends_with(std::string(kExtension) + ".new");
         if (ours && kept.count(name) == 0) {
             std::error_code removed;
             std::filesystem::remove(entry.path(), removed);
@@ -143,7 +147,9 @@ std::string RasterId::FileName() const {
 
 RasterStore::RasterStore(std::filesystem::path folder) : where(std::move(folder)) {}
 
-RasterStore::~RasterStore() { Wait(); }
+RasterStore::~RasterStore() {
+    Wait();
+}
 
 void RasterStore::Wait() {
     if (writer.valid()) writer.get();
@@ -164,8 +170,8 @@ SDL_Surface* RasterStore::Find(const RasterId& id) const {
     if (std::fread(&h, sizeof h, 1, in.get()) != 1 ||
         std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.document != id.document ||
         h.imageVersion != ImageVersion() || h.idWidth != id.width || h.idHeight != id.height ||
-        h.flips != Flips(id) || SDL_BYTESPERPIXEL(h.format) != 4 || h.width <= 0 ||
-        h.height <= 0 || h.width > kLargestSide || h.height > kLargestSide ||
+        h.flips != Flips(id) || SDL_BYTESPERPIXEL(h.format) != 4 || h.width <= 0 || h.height <= 0 ||
+        h.width > kLargestSide || h.height > kLargestSide ||
         (id.height > 0 && (h.width != id.width || h.height != id.height))) {
         return nullptr;
     }

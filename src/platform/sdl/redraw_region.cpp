@@ -15,13 +15,11 @@ bool SameDrawing(const engine::DrawItem& a, const engine::DrawItem& b) {
 }
 
 RedrawRect Union(const RedrawRect& a, const RedrawRect& b) {
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 RedrawRect Intersect(const RedrawRect& a, const RedrawRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-            std::min(a.y1, b.y1)};
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 // Parts that touch are drawn as one: two passes over a shared edge cost more.
@@ -53,7 +51,8 @@ const std::vector<RedrawRect>& RedrawRegion::Update(const engine::DrawList& list
         }
         long long area = 0;
         for (const RedrawRect& part : parts) area += part.area();
-        wholeScreen = static_cast<double>(area) > kWholeShare * static_cast<double>(screenRect.area());
+        wholeScreen =
+            static_cast<double>(area) > kWholeShare * static_cast<double>(screenRect.area());
     }
     if (wholeScreen) {
         parts.assign(1, screenRect);

@@ -32,7 +32,9 @@ std::string Env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-const char* Name(RendererKind kind) { return kind == RendererKind::Gpu ? "gpu" : "software"; }
+const char* Name(RendererKind kind) {
+    return kind == RendererKind::Gpu ? "gpu" : "software";
+}
 
 // The file's lines; empty when it is missing or unusable. Anything but a
 // short regular file there (a FIFO, a link to a device) is moved aside with a

@@ -83,9 +83,9 @@ private:
     std::vector<RedrawRect> bounds;  // each item's pixels this frame
     engine::DrawList nothing;        // the list of a frame that drew none
     engine::Color clearColor;
-    bool barsDue = false;            // the bars around the game need a clear
-    bool drew = false;               // Draw came this frame
-    bool toastShown = false;         // a toast was painted last frame
+    bool barsDue = false;     // the bars around the game need a clear
+    bool drew = false;        // Draw came this frame
+    bool toastShown = false;  // a toast was painted last frame
     PixelRect lastRect;
     int lastOutputW = 0;
     int lastOutputH = 0;

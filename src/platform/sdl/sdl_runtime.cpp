@@ -13,7 +13,9 @@ namespace platform {
 NoComposeTable::NoComposeTable()
     : set(std::getenv(kName) == nullptr && setenv(kName, "/dev/null", 0) == 0) {}
 
-NoComposeTable::~NoComposeTable() { Restore(); }
+NoComposeTable::~NoComposeTable() {
+    Restore();
+}
 
 void NoComposeTable::Restore() {
     if (set) unsetenv(kName);

@@ -102,7 +102,8 @@ bool SdlWindow::fullscreen() const {
 void SdlWindow::NoteWindowedGeometry() {
     if (window_ == nullptr) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
-    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
     SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
     SDL_GetWindowSize(window_, &windowedSize_.width, &windowedSize_.height);
     int top = 0;

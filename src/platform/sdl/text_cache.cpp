@@ -120,8 +120,7 @@ SDL_Surface* TextCache::Render(const engine::TextDraw& t, const std::string& sty
     TTF_Font* outer = Font(style, pixels, outline);
     const SDL_Color edge{Byte(t.outlineColor.r), Byte(t.outlineColor.g), Byte(t.outlineColor.b),
                          255};
-    SDL_Surface* back =
-        outer != nullptr ? render(outer, edge) : nullptr;
+    SDL_Surface* back = outer != nullptr ? render(outer, edge) : nullptr;
     if (back == nullptr) return inner;
     // The outlined glyphs are 2 * outline larger: the fill sits at (outline, outline).
     SDL_Rect at{outline, outline, inner->w, inner->h};

@@ -68,7 +68,8 @@ LoggedPages ReadLog(const std::filesystem::path& log, std::uint32_t pageSize) {
 
     std::vector<unsigned char> frame(kFrameHeaderBytes + pageSize);
     std::set<std::uint32_t> pending;
-    while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+    while (in.read(reinterpret_cast<char*>(frame.data()),
+                   static_cast<std::streamsize>(frame.size()))) {
         const unsigned char* h = frame.data();
         const std::uint32_t page = BigEndian32(h);
         if (page == 0 || BigEndian32(h + 8) != BigEndian32(header + 16) ||
@@ -104,11 +105,11 @@ StoreFileCheck CheckFileLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[kHeaderBytes];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
-        return {StoreFileState::Broken, "cut short: " + std::to_string(size) +
-                                            " bytes, less than a database header"};
+        return {StoreFileState::Broken,
+                "cut short: " + std::to_string(size) + " bytes, less than a database header"};
     }
-    const std::uint32_t rawPageSize = (std::uint32_t{header[kPageSizeAt]} << 8) |
-                                      std::uint32_t{header[kPageSizeAt + 1]};
+    const std::uint32_t rawPageSize =
+        (std::uint32_t{header[kPageSizeAt]} << 8) | std::uint32_t{header[kPageSizeAt + 1]};
     const std::uint32_t pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) {
         return {StoreFileState::Broken, "the header gives no valid page size"};
@@ -126,10 +127,10 @@ StoreFileCheck CheckFileLength(const std::filesystem::path& file) {
     for (std::uintmax_t page = wholePages + 1; page <= storePages; ++page) {
         if (logged.pages.count(static_cast<std::uint32_t>(page)) != 0) continue;
         return {StoreFileState::Broken,
-                "cut short: " + std::to_string(size) + " bytes hold " +
-                    std::to_string(wholePages) + " whole pages of " + std::to_string(pageSize) +
-                    " bytes, but the store has " + std::to_string(storePages) + " and page " +
-                    std::to_string(page) + " is in no write-ahead log"};
+                "cut short: " + std::to_string(size) + " bytes hold " + std::to_string(wholePages) +
+                    " whole pages of " + std::to_string(pageSize) + " bytes, but the store has " +
+                    std::to_string(storePages) + " and page " + std::to_string(page) +
+                    " is in no write-ahead log"};
     }
     return {};
 }

@@ -46,8 +46,10 @@ TEST(AnimationCurve, FindsTheRightSegmentInShortAndLongCurves) {
             const float v1 = keys[i + 1].value;
             EXPECT_EQ(c.Evaluate(t0), v0) << count << " keys, key " << i;
             // Flat tangents: half way is the mean of the segment's ends.
-            EXPECT_NEAR(c.Evaluate(t0 + 0.125f), 0.5f * (v0 + v1), 1e-4) << count << " keys, key " << i;
-            EXPECT_NEAR(c.Evaluate(std::nextafter(t0, 1e9f)), v0, 1e-3) << count << " keys, key " << i;
+            EXPECT_NEAR(c.Evaluate(t0 + 0.125f), 0.5f * (v0 + v1), 1e-4)
+                << count << " keys, key " << i;
+            EXPECT_NEAR(c.Evaluate(std::nextafter(t0, 1e9f)), v0, 1e-3)
+                << count << " keys, key " << i;
         }
     }
 }

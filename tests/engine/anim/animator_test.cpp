@@ -272,7 +272,6 @@ TEST_F(AnimatorTest, AnInactiveAnimatorDoesNotAdvance) {
     EXPECT_NEAR(animator->normalizedTime(), 0.25f, 1e-3);
 }
 
-
 // The part found once is reused until the world's objects or components change:
 // then a colour receiver added later, and a rebuilt part under the old name, are
 // what the clip drives (never the destroyed part).

@@ -216,7 +216,9 @@ public:
     void HandleAdFailedToPresentFullScreenContent(const std::string&) override { ++failed; }
     void HandleAdDidPresentFullScreenContent() override { ++presented; }
     void HandleAdDidRecordImpression() override {}
-    void HandlePaidEvent(const services::AdValue& value) override { paidMicros += value.valueMicros; }
+    void HandlePaidEvent(const services::AdValue& value) override {
+        paidMicros += value.valueMicros;
+    }
     int dismissed = 0, failed = 0, presented = 0;
     std::int64_t paidMicros = 0;
 };
@@ -251,7 +253,8 @@ TEST_F(HouseAdTest, TheAppOpenServiceLoadsShowsAClosableOverlayAndReportsItsEven
 class LoadLines final : public engine::LogSink {
 public:
     void Write(engine::LogLevel, std::string_view message) override {
-        if (message.find("app-open: loading") != std::string_view::npos) lines.emplace_back(message);
+        if (message.find("app-open: loading") != std::string_view::npos)
+            lines.emplace_back(message);
     }
     std::vector<std::string> lines;
 };

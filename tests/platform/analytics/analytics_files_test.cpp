@@ -91,11 +91,13 @@ TEST_F(AnalyticsFilesTest, EventsBeforeTheCheckWaitAndAreWrittenInOrderWithTheir
 
 TEST_F(AnalyticsFilesTest, AFullFileRotatesAndOnlyTwoFilesAreKept) {
     JsonLinesFile file(folder / "a.jsonl", 200);
-    for (int i = 0; i < 30; ++i) ASSERT_TRUE(file.Append(json{{"n", i}, {"pad", "xxxxxxxxxxxxxxxxxxxx"}}.dump()));
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(file.Append(json{{"n", i}, {"pad", "xxxxxxxxxxxxxxxxxxxx"}}.dump()));
     EXPECT_LE(std::filesystem::file_size(file.path()), 200u);
     ASSERT_TRUE(std::filesystem::exists(file.rotatedPath()));
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
     EXPECT_EQ(files, 2);
     // Nothing lost at the seam: the newest line ends the current file, the
     // rotated one ends where the current one starts.

@@ -83,7 +83,8 @@ TEST_F(ImageCacheTest, ForTheSoftwareRendererAnSvgIsRasterisedAtTheExactDrawnSiz
         EXPECT_EQ(SizeOf(t), expected) << w << "x" << h << ": whole pixels, as SDL draws it";
     }
     const auto loads = cache.textureLoads();
-    EXPECT_EQ(cache.Get("shapes/wide", 300.4f, 150.9f), cache.Get("shapes/wide.svg", 300.0f, 150.0f));
+    EXPECT_EQ(cache.Get("shapes/wide", 300.4f, 150.9f),
+              cache.Get("shapes/wide.svg", 300.0f, 150.0f));
     EXPECT_EQ(cache.textureLoads(), loads) << "the same pixels: the same texture";
     EXPECT_EQ(cache.Get("shapes/wide.svg", 0.5f, 10.0f), nullptr) << "nothing to draw";
 }
@@ -91,10 +92,11 @@ TEST_F(ImageCacheTest, ForTheSoftwareRendererAnSvgIsRasterisedAtTheExactDrawnSiz
 // Mirrored in the texture, so the draw is a plain copy; each mirror is its
 // own raster, and the colours land where the mirror puts them.
 TEST_F(ImageCacheTest, AMirroredDrawGetsAMirroredRaster) {
-    sdl_test::WriteText(folder / "halves.svg",
-                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
-                        "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
-                        "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>");
+    sdl_test::WriteText(
+        folder / "halves.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+        "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+        "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>");
     const ImageCache::Drawn plain = cache.Get("halves.svg", 20.0f, 10.0f, false, false);
     const ImageCache::Drawn mirrored = cache.Get("halves.svg", 20.0f, 10.0f, true, false);
     ASSERT_NE(plain.texture, nullptr);
@@ -123,9 +125,10 @@ TEST_F(ImageCacheTest, AnOpaqueRasterIsMarkedSo) {
     sdl_test::WriteText(folder / "inset.svg",
                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
                         "<rect x=\"1\" y=\"1\" width=\"18\" height=\"8\" fill=\"#ff0000\"/></svg>");
-    sdl_test::WriteText(folder / "full.svg",
-                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
-                        "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    sdl_test::WriteText(
+        folder / "full.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+        "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>");
     EXPECT_TRUE(cache.Get("full.svg", 20.0f, 10.0f, false, false).opaque);
     EXPECT_TRUE(cache.Get("full.svg", 20.0f, 10.0f, true, false).opaque);
     EXPECT_FALSE(cache.Get("inset.svg", 20.0f, 10.0f, false, false).opaque);

@@ -35,8 +35,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
 std::vector<Uint32> PixelsOf(const SDL_Surface* s) {
     std::vector<Uint32> pixels;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         pixels.insert(pixels.end(), row, row + s->w);
     }
     return pixels;
@@ -71,9 +71,9 @@ TEST_F(RasterStoreTest, KeptPixelsComeBackAsTheyWereAndOnlyTheKeptSetStays) {
     EXPECT_EQ(back->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
     EXPECT_EQ(PixelsOf(back), expected);
     SDL_FreeSurface(back);
-    for (const RasterId& missing : {RasterId{id.document + 1, 7, 5, true, false},
-                                    RasterId{id.document, 7, 5, false, false},
-                                    RasterId{id.document, 8, 5, true, false}}) {
+    for (const RasterId& missing :
+         {RasterId{id.document + 1, 7, 5, true, false}, RasterId{id.document, 7, 5, false, false},
+          RasterId{id.document, 8, 5, true, false}}) {
         EXPECT_EQ(store.Find(missing), nullptr) << missing.FileName();
     }
 
@@ -95,7 +95,8 @@ TEST_F(RasterStoreTest, ADamagedOrForeignFileIsNotUsed) {
         {"one pixel changed", [](std::string& b) { b[60] = static_cast<char>(b[60] ^ 0x10); }},
         {"checksum changed", [](std::string& b) { b.back() = static_cast<char>(b.back() ^ 1); }},
         {"another magic", [](std::string& b) { b[0] = 'X'; }},
-        {"another document in the header", [](std::string& b) { b[8] = static_cast<char>(b[8] ^ 1); }},
+        {"another document in the header",
+         [](std::string& b) { b[8] = static_cast<char>(b[8] ^ 1); }},
         {"a longer file", [](std::string& b) { b += "more"; }},
         {"empty", [](std::string& b) { b.clear(); }},
     };
@@ -166,7 +167,8 @@ protected:
 TEST_F(KeptFirstFrameTest, TheNextRunDrawsTheFirstFrameFromTheKeptRastersPixelForPixel) {
     const Run first = FirstFrames();
     EXPECT_EQ(first.keptUsed, 0u);
-    EXPECT_EQ(FilesIn(kept.path()).size(), 2u) << "the first frame's two rasters, not the later one";
+    EXPECT_EQ(FilesIn(kept.path()).size(), 2u)
+        << "the first frame's two rasters, not the later one";
     EXPECT_NE(first.plain, first.mirrored);
 
     const Run second = FirstFrames();

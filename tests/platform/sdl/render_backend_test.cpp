@@ -278,8 +278,9 @@ TEST_F(RenderBackendTest, PartialRedrawLeavesThePixelsOfAWholeFrame) {
     changed("faded out", [](Scene& s) { s[2].image->color.a = 0.0f; });
     changed("flipped", [](Scene& s) { s[3].image->flipX = true; });
     changed("removed", [](Scene& s) { s.erase(s.begin() + 2); });
-    changed("added in the middle",
-            [](Scene& s) { s.insert(s.begin() + 1, {{}, Picture("white.svg", 70, 60, 16), {}}); });
+    changed("added in the middle", [](Scene& s) {
+        s.insert(s.begin() + 1, {{}, Picture("white.svg", 70, 60, 16), {}});
+    });
     changed("text changed", [](Scene& s) { s[5].text->text = "IIIIII"; });
     changed("text moved", [](Scene& s) { s[5].text->center = {30, 85}; });
     changed("another picture", [](Scene& s) { s[1].image->image = "white.svg"; });

@@ -47,9 +47,9 @@ TEST(SdlUrlOpener, AnAddressThatIsNotWebOrMailIsRefusedBeforeAnythingRuns) {
 TEST(SdlUrlOpener, AnOpenerOnPathIsHandedTheAddress) {
     sdl_test::TempFolder bin;
     const auto seen = bin / "seen.txt";
-    sdl_test::WriteText(bin / "xdg-open",
-                        "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.string() + ".part' && mv '" +
-                            seen.string() + ".part' '" + seen.string() + "'\n");
+    sdl_test::WriteText(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.string() +
+                                              ".part' && mv '" + seen.string() + ".part' '" +
+                                              seen.string() + "'\n");
     chmod((bin / "xdg-open").c_str(), 0755);
     ScopedEnv path("PATH", bin.path().string() + ":/usr/bin:/bin");
     platform::SdlUrlOpener opener({"xdg-open"});

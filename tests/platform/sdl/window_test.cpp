@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(WindowTest, TheGameTakesTheWindowsShapeWithinThePortraitRange) {
-    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
+    platform::SdlWindow window(
+        {.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
     ASSERT_TRUE(window.ok());
     EXPECT_EQ(window.letterbox().gameRect(), (platform::PixelRect{0, 0, 400, 800}));
     SDL_SetWindowSize(window.window(), 500, 1000);  // a tall phone's shape: all game
@@ -39,7 +40,8 @@ TEST_F(WindowTest, TheGameTakesTheWindowsShapeWithinThePortraitRange) {
 }
 
 TEST_F(WindowTest, DoesNotShrinkBelowItsMinimumSize) {
-    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
+    platform::SdlWindow window(
+        {.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
     ASSERT_TRUE(window.ok());
     int w = 0;
     int h = 0;
@@ -53,7 +55,8 @@ TEST_F(WindowTest, DoesNotShrinkBelowItsMinimumSize) {
 }
 
 TEST_F(WindowTest, AWindowFrameIsCapturedBeforeItIsPresented) {
-    platform::SdlWindow window({.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
+    platform::SdlWindow window(
+        {.title = "Plumora test", .logicalSize = {400, 800}, .softwareRenderer = true});
     ASSERT_TRUE(window.ok());
     SDL_SetWindowSize(window.window(), 800, 600);
     window.Refresh();

@@ -51,8 +51,8 @@ const BrokenCase kBrokenCases[] = {
      [](const auto& file) {
          {
              store_test::LogCapture ignored;
-             SqlitePreferenceStore store({file.parent_path(), file.filename().string(),
-                                          ignored.Sink()});
+             SqlitePreferenceStore store(
+                 {file.parent_path(), file.filename().string(), ignored.Sink()});
              store.SetInt("current_level", 7);
              store.SetInt("current_gold", 120);
          }

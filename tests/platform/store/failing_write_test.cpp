@@ -187,10 +187,9 @@ constexpr int kCannotMount = 77;
     SqlitePreferenceStore reopened({data, "prefs.db", log.Sink()});
     const std::string line = std::to_string(mostUnsaved) + " " +
                              std::to_string(reopened.GetInt("current_level", 0)) + " " +
-                             std::to_string(reopened.GetInt("current_gold", 0)) + "\n" +
-                             log.Text();
-    const bool sent = ::write(report, line.data(), line.size()) ==
-                      static_cast<ssize_t>(line.size());
+                             std::to_string(reopened.GetInt("current_gold", 0)) + "\n" + log.Text();
+    const bool sent =
+        ::write(report, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     ::_exit(sent ? 0 : 1);
 }
 

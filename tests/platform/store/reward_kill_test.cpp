@@ -58,7 +58,8 @@ struct Script {
     std::vector<std::string> lines;
     std::vector<Reward> rewards;   // in the order the script earns them
     std::vector<int> settledDump;  // per reward: a dump once it has been paid and shown
-    std::vector<int> bonusMarker;  // per reward: for a bonus, the dump just after its video's reward
+    std::vector<int>
+        bonusMarker;  // per reward: for a bonus, the dump just after its video's reward
     int dumps = 0;
     int startLine = 0;  // the line that starts the game
 
@@ -112,8 +113,8 @@ struct Script {
 
 Script RewardScript() {
     Script s;
-    for (const char* line : {"fill appopen off", "fill interstitial off",
-                             "clock 2026-12-23 09:00:00"}) {
+    for (const char* line :
+         {"fill appopen off", "fill interstitial off", "clock 2026-12-23 09:00:00"}) {
         s.Add(line);
     }
     s.Add("pref-int current_level " + std::to_string(kStartLevel));
@@ -181,24 +182,24 @@ Saved ReadSaved(const std::filesystem::path& folder) {
 }
 
 struct GameRun {
-    std::vector<std::string> dumps;                // whole lines only
-    std::vector<Clock::duration> dumpTimes;        // from the start
+    std::vector<std::string> dumps;          // whole lines only
+    std::vector<Clock::duration> dumpTimes;  // from the start
     int status = 0;
 };
 
 // Runs the game on `script` in `folder`. With a kill plan it is killed
 // `delay` after its `afterDump`-th dump (-1: after the start of the process).
 GameRun RunGame(const std::filesystem::path& folder, const std::string& script,
-            std::optional<std::pair<int, Clock::duration>> kill) {
+                std::optional<std::pair<int, Clock::duration>> kill) {
     const std::filesystem::path scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
     // One move wins each level: one bird onto three of its colour.
     const std::filesystem::path levels =
         std::filesystem::path(PLUMORA_SOURCE_DIR) / "tests/economy/one_move_levels.json";
     const std::filesystem::path data = folder / "data";
-    std::vector<std::string> args = {PLUMORA_EXE,   "--headless", "--script", scriptFile.string(),
-                                     "--data-dir",  data.string(), "--levels", levels.string(),
-                                     "--size",      "540x1080",    "--seed",   "11"};
+    std::vector<std::string> args = {PLUMORA_EXE,  "--headless",  "--script", scriptFile.string(),
+                                     "--data-dir", data.string(), "--levels", levels.string(),
+                                     "--size",     "540x1080",    "--seed",   "11"};
     int fds[2];
     GameRun run;
     if (::pipe(fds) != 0) return run;
@@ -285,7 +286,8 @@ int KindOf(const Script& script, std::size_t k) {
 }
 
 TEST(RewardKillTest, NoEarnedRewardIsLostWhenTheGameIsKilledOrClosed) {
-    if (std::string(PLUMORA_EXE).empty()) GTEST_SKIP() << "the game binary is not part of this build";
+    if (std::string(PLUMORA_EXE).empty())
+        GTEST_SKIP() << "the game binary is not part of this build";
     const int rounds = std::max(1, EnvironmentNumber("PLUMORA_KILL_ROUNDS", 40));
     const auto seed = static_cast<std::uint32_t>(EnvironmentNumber(
         "PLUMORA_KILL_SEED", static_cast<int>(std::random_device{}() & 0x7fffffff)));
@@ -334,12 +336,13 @@ TEST(RewardKillTest, NoEarnedRewardIsLostWhenTheGameIsKilledOrClosed) {
             ++figures.exits;
         } else {
             const int after_ = std::uniform_int_distribution<int>(-1, script.dumps - 2)(rng);
-            const Clock::duration from = after_ < 0 ? Clock::duration::zero()
-                                                    : full.dumpTimes[static_cast<std::size_t>(after_)];
+            const Clock::duration from = after_ < 0
+                                             ? Clock::duration::zero()
+                                             : full.dumpTimes[static_cast<std::size_t>(after_)];
             const Clock::duration to = full.dumpTimes[static_cast<std::size_t>(after_ + 1)];
             const auto span = std::chrono::duration_cast<std::chrono::microseconds>(to - from);
-            const auto delay = std::chrono::microseconds(
-                std::uniform_int_distribution<long long>(0, std::max<long long>(1, span.count()))(rng));
+            const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long long>(
+                0, std::max<long long>(1, span.count()))(rng));
             round = RunGame(folder.path(), script.Text(), std::make_pair(after_, delay));
             ++figures.kills;
         }
