@@ -10,6 +10,9 @@ PLUMORA_PACKAGES=(
   desktop-file-utils
 )
 
+# Only scripts/test needs this: the format check of the C++ sources.
+PLUMORA_TEST_PACKAGES=(clang-format-14)
+
 # Only scripts/fuzz needs these: Debian 12's clang with its libFuzzer runtime.
 PLUMORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
