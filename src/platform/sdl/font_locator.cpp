@@ -4,14 +4,15 @@
 #include <string>
 #include <system_error>
 
-#ifdef PLUMORA_HAVE_FONTCONFIG
+// The page has no fontconfig: its fonts are preloaded at the Debian path.
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace platform {
 namespace {
 
-#ifdef PLUMORA_HAVE_FONTCONFIG
+#ifndef __EMSCRIPTEN__
 std::filesystem::path Fontconfig(FcConfig* config, std::string_view style) {
     const std::string pattern = "Quicksand:style=" + std::string(style);
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
@@ -55,7 +56,7 @@ std::filesystem::path FromDebianPaths(std::string_view style) {
 std::map<std::string, std::filesystem::path, std::less<>> FindQuicksand(
     const std::vector<std::string>& styles) {
     std::map<std::string, std::filesystem::path, std::less<>> found;
-#ifdef PLUMORA_HAVE_FONTCONFIG
+#ifndef __EMSCRIPTEN__
     // A configuration of our own, freed after the lookup: fontconfig's global
     // one would stay allocated for the rest of the process.
     if (FcConfig* config = FcInitLoadConfigAndFonts()) {
