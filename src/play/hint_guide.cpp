@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/math_types.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "model/level_refs.h"
@@ -29,10 +30,6 @@ constexpr float kFadeOut = 0.15f;
 constexpr float kRestAlpha = 0.35f;
 constexpr float kRestScale = 0.7f;
 constexpr float kWaveScale = 0.5f;
-
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
 
 }  // namespace
 
@@ -169,14 +166,15 @@ engine::Routine HintGuide::DrawTheWay(engine::Handle<BoughController> src,
     while (elapsed < kShowSeconds) {
         const float u = elapsed / kShowSeconds;
         const float fade = std::clamp(std::min(u / kFadeIn, (1.0f - u) / kFadeOut), 0.0f, 1.0f);
-        const float head = Lerp(-kWaveWidth, 1.0f + kWaveWidth, u);
+        const float head = engine::mathf::Lerp(-kWaveWidth, 1.0f + kWaveWidth, u);
         for (std::size_t i = 0; i < lights.size(); ++i) {
             if (!lights[i]) continue;
             const float wave =
                 std::clamp(1.0f - std::abs(places[i] - head) / kWaveWidth, 0.0f, 1.0f);
             const float size = scale * (kRestScale + kWaveScale * wave);
             lights[i]->transform().SetLocalScale({size, size, 1.0f});
-            if (sprites[i] != nullptr) sprites[i]->color.a = fade * Lerp(kRestAlpha, 1.0f, wave);
+            if (sprites[i] != nullptr)
+                sprites[i]->color.a = fade * engine::mathf::Lerp(kRestAlpha, 1.0f, wave);
         }
         co_await engine::Wait::NextFrame();
         if (!src || !des) co_return;
